@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "app/DateSelection.h"
+#include "common/DateSelection.h"
 #include "common/Text.h"
 #include "platform/Platform.h"
 

@@ -1,44 +1,35 @@
 #include "almanac/DayReport.h"
 
-#include <stdexcept>
-
 namespace jx {
 
-std::string DayQueryText(std::string_view dateText) {
-    std::string text = "Select top 1 * from huangdao where gn = #";
-    text += dateText;
-    text += '#';
-    return text;
+std::string DayOverview(std::string_view dateText, std::string_view nn) {
+    std::string overview(dateText);
+    overview += "  ";
+    overview += nn;
+    return overview;
 }
 
-const std::string& DayFields::column(std::string_view name) const {
-    if (name == "nn") return nn;
-    if (name == "suici") return suici;
-    if (name == "tszf") return tszf;
-    if (name == "wuhang") return wuhang;
-    if (name == "cong") return cong;
-    if (name == "pzbj") return pzbj;
-    if (name == "jsyq") return jsyq;
-    if (name == "yi") return yi;
-    if (name == "xsyq") return xsyq;
-    if (name == "ji") return ji;
-    if (name == "jishi") return jishi;
-    throw std::out_of_range("no almanac column " + std::string(name));
-}
-
-DayReport BuildDayReport(std::string_view dateText, const DayFields& fields, bool includeHours) {
-    DayReport report;
-    report.overview = std::string(dateText) + "  " + fields.nn;
+void AddDayLines(const DayFieldReader& field, const DayLineSink& add) {
     for (std::size_t i = 0; i < kDayReportLines.size(); ++i) {
-        if (i > 0) report.lines.emplace_back();
+        if (i > 0) add({});
         const DayReportLine& line = kDayReportLines[i];
-        report.lines.push_back(std::string(line.label) + fields.column(line.column));
+        add(std::string(line.label) + field(line.column));
     }
-    if (includeHours) {
-        report.lines.emplace_back();
-        report.lines.emplace_back(kHoursHeading);
-        report.lines.push_back(fields.jishi);
-    }
+}
+
+void AddHourLines(const DayFieldReader& field, const DayLineSink& add) {
+    add({});
+    add(std::string(kHoursHeading));
+    add(field("jishi"));
+}
+
+DayReport BuildDayReport(std::string_view dateText, const DayFieldReader& field,
+                         bool includeHours) {
+    DayReport report;
+    report.overview = DayOverview(dateText, field("nn"));
+    const auto add = [&report](std::string line) { report.lines.push_back(std::move(line)); };
+    AddDayLines(field, add);
+    if (includeHours) AddHourLines(field, add);
     return report;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // What the day view shows of one almanac row, without window or database.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace jx {
-
-// "Select top 1 * from huangdao where gn = #" + date text + "#"; the date text is used as typed.
-std::string DayQueryText(std::string_view dateText);
 
 // One labelled result line and the column it shows.
 struct DayReportLine {
@@ -32,23 +29,27 @@ inline constexpr std::array<DayReportLine, 9> kDayReportLines{{
 
 inline constexpr std::string_view kHoursHeading = "本日吉时如下:";
 
-// The eleven values of a row, already trimmed.
-struct DayFields {
-    std::string nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji, jishi;
+// Reads one field of the day's row by column name, trimmed; a reading may
+// throw (a result without that column).
+using DayFieldReader = std::function<std::string(std::string_view column)>;
+using DayLineSink = std::function<void(std::string line)>;
 
-    // The value of a column named in kDayReportLines (or "nn", "jishi").
-    const std::string& column(std::string_view name) const;
-    std::string& column(std::string_view name) {
-        return const_cast<std::string&>(std::as_const(*this).column(name));
-    }
-};
+// Date text, two blanks, nn.
+std::string DayOverview(std::string_view dateText, std::string_view nn);
+
+// Adds the labelled lines, an empty line between each two, reading each field
+// as its line is added: when a reading fails, the lines before it are already
+// added.
+void AddDayLines(const DayFieldReader& field, const DayLineSink& add);
+// Adds an empty line, the hours heading and the hours, in that order.
+void AddHourLines(const DayFieldReader& field, const DayLineSink& add);
 
 struct DayReport {
     std::string overview;            // date text, two blanks, nn
     std::vector<std::string> lines;  // 17 lines, or 20 with the hours
 };
 
-DayReport BuildDayReport(std::string_view dateText, const DayFields& fields, bool includeHours);
+DayReport BuildDayReport(std::string_view dateText, const DayFieldReader& field, bool includeHours);
 
 // The 34 lines of the glossary below the result.
 extern const std::array<std::string_view, 34> kGlossaryLines;

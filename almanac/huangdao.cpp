@@ -12,16 +12,17 @@
 
 #include "almanac/DateLists.h"
 #include "almanac/DayReport.h"
-#include "app/DateSelection.h"
 #include "common/ConnectionStrings.h"
-#include "common/ShowInfo.h"
+#include "common/DateSelection.h"
 #include "common/Text.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
+#include "platform/store/Lookups.h"
 
 namespace jx {
 
@@ -139,28 +140,23 @@ void TFormHuangdao::RzBitBtn1Click() {
         return;
     }
     const std::string& dateText = check.selection->dateText;
-    ADOQuery1.close();
-    ADOQuery1.setStatement(DayQueryText(dateText));
-    ADOQuery1.open();
+    OpenDay(ADOQuery1, dateText);
     if (ADOQuery1.isEmpty()) return;
 
-    Label1->setText(ToQString(dateText + "  " + Trim(ADOQuery1.field("nn"))));
-    // Lines are added as their fields are read, so a missing column leaves the
-    // lines before it on screen.
+    const DayFieldReader field = [this](std::string_view column) {
+        return Trim(ADOQuery1.field(column));
+    };
+    const DayLineSink add = [this](std::string line) { Memo1->appendPlainText(ToQString(line)); };
+    Label1->setText(ToQString(DayOverview(dateText, field("nn"))));
+    // A missing column ends the lookup on the top-level error display, with
+    // the lines read before it left on screen.
     Memo1->clear();
-    for (std::size_t i = 0; i < kDayReportLines.size(); ++i) {
-        if (i > 0) Memo1->appendPlainText(QString());
-        const DayReportLine& line = kDayReportLines[i];
-        Memo1->appendPlainText(
-            ToQString(std::string(line.label) + Trim(ADOQuery1.field(std::string(line.column)))));
-    }
+    AddDayLines(field, add);
     if (RzCheckBox1->isChecked()) {
         try {
-            Memo1->appendPlainText(QString());
-            Memo1->appendPlainText(ToQString(kHoursHeading));
-            Memo1->appendPlainText(ToQString(Trim(ADOQuery1.field("jishi"))));
+            AddHourLines(field, add);
         } catch (const std::exception&) {
-            // A row without hours still shows everything else.
+            // The hours are an extra: a file without them still shows the day.
         }
     }
     Memo1->moveCursor(QTextCursor::Start);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Query.h"
+#include "platform/store/Query.h"
 
 class QCheckBox;
 class QComboBox;

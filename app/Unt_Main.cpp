@@ -17,17 +17,17 @@
 
 #include "almanac/DateLists.h"
 #include "almanac/huangdao.h"
-#include "app/DateSelection.h"
 #include "app/PictureBox.h"
 #include "app/Pictures.h"
+#include "common/DateSelection.h"
 #include "common/Publisher.h"
-#include "common/ShowInfo.h"
 #include "pairings/UntOnther.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {

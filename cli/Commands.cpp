@@ -1,8 +1,8 @@
 #include <string_view>
 
-#include "app/DateSelection.h"
 #include "cli/CliCommand.h"
 #include "cli/CommandList.h"
+#include "common/DateSelection.h"
 
 namespace jx::cli {
 

@@ -1,26 +1,15 @@
 #include <exception>
 
 #include "almanac/DayReport.h"
-#include "app/DateSelection.h"
 #include "cli/CliCommand.h"
 #include "common/ConnectionStrings.h"
+#include "common/DateSelection.h"
 #include "common/Errors.h"
 #include "common/Text.h"
-#include "platform/Query.h"
+#include "platform/store/Lookups.h"
+#include "platform/store/Query.h"
 
 namespace jx::cli {
-
-namespace {
-
-DayFields readFields(const Query& query) {
-    DayFields f;
-    for (const char* column :
-         {"nn", "suici", "tszf", "wuhang", "cong", "pzbj", "jsyq", "yi", "xsyq", "ji"})
-        f.column(column) = Trim(query.field(column));
-    return f;
-}
-
-}  // namespace
 
 // day [YEAR MONTH DAY] [--no-hours]: the almanac of a day as the day view shows it.
 int RunDay(const Arguments& args, Context& context) {
@@ -47,24 +36,25 @@ int RunDay(const Arguments& args, Context& context) {
     try {
         Query query;
         query.setConnectionString(MakeConnectionString(context.dataFolder, "SanBirth.dll"));
-        query.setStatement(DayQueryText(dateText));
-        query.open();
+        OpenDay(query, dateText);
         if (query.isEmpty()) {
             context.err << "黄历中没有 " << dateText << " 这一天的记录\n";
             return kExitNotFound;
         }
-        DayFields fields = readFields(query);
+        const DayFieldReader field = [&query](std::string_view column) {
+            return Trim(query.field(column));
+        };
+        // Lines go out as they are read, as the window shows them.
+        const DayLineSink print = [&context](std::string line) { context.out << line << "\n"; };
+        print(DayOverview(dateText, field("nn")));
+        AddDayLines(field, print);
         if (includeHours) {
-            // As in the window, a row without hours still shows the rest.
             try {
-                fields.jishi = Trim(query.field("jishi"));
+                AddHourLines(field, print);
             } catch (const DatabaseError&) {
-                includeHours = false;
+                // As in the window, a file without hours still gives the day.
             }
         }
-        const DayReport report = BuildDayReport(dateText, fields, includeHours);
-        context.out << report.overview << "\n";
-        for (const std::string& line : report.lines) context.out << line << "\n";
         return kExitOk;
     } catch (const std::exception& error) {
         context.err << WithFullStop(error.what()) << "\n";

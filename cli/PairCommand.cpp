@@ -4,9 +4,9 @@
 #include "cli/CliCommand.h"
 #include "common/ConnectionStrings.h"
 #include "common/Text.h"
-#include "pairings/PairingLookup.h"
 #include "pairings/ZodiacPairing.h"
-#include "platform/Query.h"
+#include "platform/store/Lookups.h"
+#include "platform/store/Query.h"
 
 namespace jx::cli {
 
@@ -30,12 +30,14 @@ int RunPair(const Arguments& args, Context& context) {
     try {
         Query query;
         query.setConnectionString(MakeConnectionString(context.dataFolder, "SanFile.dll"));
-        const auto lines = LookUpPairing(query, man, woman, [&badPairs] { ++badPairs; });
-        if (!lines) {
+        const auto contents = LookUpPairing(query, man, woman);
+        if (!contents) {
             context.err << "没有 " << man << " 与 " << woman << " 的配对资料\n";
             return kExitNotFound;
         }
-        for (const std::string& line : *lines) context.out << line << '\n';
+        for (const std::string& line :
+             PairingResultLines(man, woman, *contents, [&badPairs] { ++badPairs; }))
+            context.out << line << '\n';
     } catch (const std::exception& error) {
         context.err << error.what() << '\n';
         return kExitDataError;

@@ -2,8 +2,8 @@
 #include "common/ConnectionStrings.h"
 #include "common/Errors.h"
 #include "common/Text.h"
-#include "readings/Shouji.h"
-#include "readings/ShoujiLookup.h"
+#include "platform/store/Lookups.h"
+#include "readings/MobileKey.h"
 
 namespace jx::cli {
 
@@ -26,14 +26,14 @@ int RunPhone(const Arguments& args, Context& context) {
         context.err << WithFullStop(error.what()) << '\n';
         return kExitBadInput;
     }
-    std::optional<ShoujiRow> row;
+    std::optional<MobileReadingRow> row;
     try {
         row = LookUpShouji(MakeConnectionString(context.dataFolder, "dream.dll"), key);
     } catch (const std::exception& error) {
         context.err << WithFullStop(error.what()) << '\n';
         return kExitDataError;
     }
-    const ShoujiRow fields = row.value_or(ShoujiRow{});
+    const MobileReadingRow fields = row.value_or(MobileReadingRow{});
     context.out << key << '\t' << Trim(fields.title) << '\t' << Trim(fields.jx) << '\t'
                 << Trim(fields.content) << '\n';
     return row ? kExitOk : kExitNotFound;

@@ -7,10 +7,11 @@
 #include "common/Unscramble.h"
 #include "data/AlmanacDay.h"
 #include "data/AlmanacTable.h"
+#include "data/MobileReadingSource.h"
 #include "data/Pairing.h"
-#include "data/Shouji.h"
-#include "data/SqliteFile.h"
 #include "data/TextSource.h"
+#include "pairings/ZodiacPairing.h"
+#include "platform/store/SqliteWriter.h"
 
 namespace jx::data {
 
@@ -25,7 +26,7 @@ std::string SourcePath(const std::string& folder, const char* name) { return fol
 void WriteSanBirth(const std::string& sourceFolder, const std::string& path) {
     const auto table =
         almanac::AlmanacTable::Parse(ReadFile(SourcePath(sourceFolder, "almanac-table.txt")));
-    SqliteFile file(path);
+    SqliteWriter file(path);
     // The texts that depend only on the month branch and the day 干支 are kept
     // once (720 rows); each day holds its own date, overview and 岁次 and points
     // at its rule. The view huangdao gives the one-row-per-day table the day
@@ -63,7 +64,7 @@ void WriteSanBirth(const std::string& sourceFolder, const std::string& path) {
 
 void WriteDream(const std::string& sourceFolder, const std::string& path) {
     const auto rows = ParseShouji(ReadFile(SourcePath(sourceFolder, "shouji.txt")));
-    SqliteFile file(path);
+    SqliteWriter file(path);
     file.exec("CREATE TABLE shouji (num TEXT PRIMARY KEY, title TEXT, jx TEXT, content TEXT)");
     {
         auto insert = file.prepare("INSERT INTO shouji VALUES (?1, ?2, ?3, ?4)");
@@ -76,7 +77,7 @@ void WriteSanFile(const std::string& sourceFolder, const std::string& path) {
     const auto sources =
         PairingSources::Parse(ReadFile(SourcePath(sourceFolder, "pairing-animals.txt")),
                               ReadFile(SourcePath(sourceFolder, "pairing-relations.txt")));
-    SqliteFile file(path);
+    SqliteWriter file(path);
     file.exec(
         "CREATE TABLE shuxianglove (shengxiao1 TEXT, shengxiao2 TEXT, title TEXT, content1 TEXT, "
         "content2 TEXT, content3 TEXT, content4 TEXT, PRIMARY KEY (shengxiao1, shengxiao2))");

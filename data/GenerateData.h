@@ -11,7 +11,4 @@ void WriteSanBirth(const std::string& sourceFolder, const std::string& path);
 void WriteDream(const std::string& sourceFolder, const std::string& path);
 void WriteSanFile(const std::string& sourceFolder, const std::string& path);
 
-inline constexpr unsigned kPairingKey = 8539;
-inline constexpr int kPairingRounds = 7;
-
 }  // namespace jx::data

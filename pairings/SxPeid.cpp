@@ -11,14 +11,14 @@
 
 #include "common/ConnectionStrings.h"
 #include "common/Text.h"
-#include "pairings/PairingLookup.h"
 #include "pairings/Pictures.h"
 #include "pairings/ZodiacPairing.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
-#include "platform/Query.h"
+#include "platform/store/Lookups.h"
+#include "platform/store/Query.h"
 
 namespace {
 
@@ -119,18 +119,20 @@ void TFrm_SxPeid::FormShow() {
 void TFrm_SxPeid::RzBitBtn1Click() {
     const std::string man = jx::Trim(ComboBoxDL->currentText().toStdString());
     const std::string woman = jx::Trim(ComboBoxXX->currentText().toStdString());
-    std::optional<std::vector<std::string>> lines;
+    std::optional<std::array<std::string, 4>> contents;
     try {
-        lines = jx::LookUpPairing(*AdoData, man, woman, [] { jx::platform().beep(); });
+        contents = jx::LookUpPairing(*AdoData, man, woman);
     } catch (const std::exception&) {
         // A missing or broken data file ends the pairing silently, the old result kept.
         AdoData->close();
         return;
     }
     RzMemo1->clear();
-    if (!lines) return;
+    if (!contents) return;
     QStringList text;
-    for (const std::string& line : *lines) text << QString::fromStdString(line);
+    for (const std::string& line :
+         jx::PairingResultLines(man, woman, *contents, [] { jx::platform().beep(); }))
+        text << QString::fromStdString(line);
     RzMemo1->setPlainText(text.join(QLatin1Char('\n')));
     RzMemo1->moveCursor(QTextCursor::Start);
     saveName_ = jx::PairingSaveName(man, woman);

@@ -6,22 +6,6 @@
 
 namespace jx {
 
-std::string QuoteSqlText(std::string_view text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted.push_back(c);
-        if (c == '\'') quoted.push_back('\'');
-    }
-    quoted.push_back('\'');
-    return quoted;
-}
-
-std::string PairingStatement(std::string_view man, std::string_view woman) {
-    return "select title,content1,content2,content3,content4 from shuxianglove  where "
-           "shengxiao1 = " +
-           QuoteSqlText(man) + " and shengxiao2 = " + QuoteSqlText(woman);
-}
-
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::string line;

@@ -21,13 +21,6 @@ inline constexpr int kPairingRounds = 7;
 // The save dialog's only filter, in "name|pattern" form.
 inline constexpr std::string_view kPairingSaveFilter = "文本文件|*.txt";
 
-// Text between single quotes, inner single quotes doubled.
-std::string QuoteSqlText(std::string_view text);
-
-// "select title,content1,...,content4 from shuxianglove  where shengxiao1 = '<man>' and
-// shengxiao2 = '<woman>'" (two blanks before "where").
-std::string PairingStatement(std::string_view man, std::string_view woman);
-
 // The memo's lines for a found row: the heading, two empty lines, then each non-blank
 // content part unscrambled (GBK to UTF-8, split at its own line breaks) and an empty
 // line. contents are the stored fields content1..content4 as read; beep sounds once per

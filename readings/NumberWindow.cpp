@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "common/NumberReading.h"
-#include "common/ShowInfo.h"
 #include "common/Text.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/ShowInfo.h"
 #include "readings/SplitReading.h"
 #include "readings/WindowParts.h"
 

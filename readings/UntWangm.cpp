@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ShowInfo.h"
 #include "common/Text.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/ShowInfo.h"
 #include "readings/WindowParts.h"
 #include "readings/wm.h"
 

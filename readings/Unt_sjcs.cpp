@@ -7,11 +7,11 @@
 #include <QShowEvent>
 
 #include "common/ConnectionStrings.h"
-#include "common/ShowInfo.h"
 #include "common/Text.h"
 #include "platform/ErrorDisplay.h"
-#include "readings/Shouji.h"
-#include "readings/ShoujiLookup.h"
+#include "platform/ShowInfo.h"
+#include "platform/store/Lookups.h"
+#include "readings/MobileKey.h"
 #include "readings/WindowParts.h"
 
 namespace jx {
@@ -84,7 +84,7 @@ void TFrm_SJcs::RzBitBtn1Click() {
         return;
     }
     const std::string key = shoujiinfostr(number);
-    std::optional<ShoujiRow> row;
+    std::optional<MobileReadingRow> row;
     try {
         // Built anew for every reading, so the file beside the executable is found each time.
         row = LookUpShouji(connectionString_.value_or(DreamConnectionString()), key);

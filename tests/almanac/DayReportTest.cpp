@@ -1,34 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
 #include "almanac/DayReport.h"
+#include "platform/store/Tables.h"
 
 namespace jx {
 namespace {
 
-DayFields sampleFields() {
-    DayFields f;
-    f.nn = "农历三月十八";
-    f.suici = "庚寅年";
-    f.tszf = "占门碓外东南";
-    f.wuhang = "涧下水";
-    f.cong = "猴(戊申) 煞北";
-    f.pzbj = "丙不修灶";
-    f.jsyq = "天恩";
-    f.yi = "祭祀";
-    f.xsyq = "五虚";
-    f.ji = "动土";
-    f.jishi = "甲子时";
-    return f;
+using Row = std::map<std::string, std::string, std::less<>>;
+
+Row sampleRow() {
+    return {{"nn", "农历三月十八"},    {"suici", "庚寅年"},
+            {"tszf", "占门碓外东南"},  {"wuhang", "涧下水"},
+            {"cong", "猴(戊申) 煞北"}, {"pzbj", "丙不修灶"},
+            {"jsyq", "天恩"},          {"yi", "祭祀"},
+            {"xsyq", "五虚"},          {"ji", "动土"},
+            {"jishi", "甲子时"}};
 }
 
-TEST(DayQueryText, UsesTheDateTextAsTyped) {
-    EXPECT_EQ(DayQueryText("2010-05-01"), "Select top 1 * from huangdao where gn = #2010-05-01#");
-    EXPECT_EQ(DayQueryText("2010-4-5"), "Select top 1 * from huangdao where gn = #2010-4-5#");
+// Reads a row as the query object does: a column the row lacks throws.
+DayFieldReader readerOf(const Row& row) {
+    return [&row](std::string_view column) {
+        const auto it = row.find(column);
+        if (it == row.end()) throw std::out_of_range(std::string(column));
+        return it->second;
+    };
 }
 
 TEST(BuildDayReport, SeventeenLinesWithoutHoursTwentyWith) {
-    const DayFields f = sampleFields();
-    const DayReport without = BuildDayReport("2010-05-01", f, false);
+    const Row row = sampleRow();
+    const DayReport without = BuildDayReport("2010-05-01", readerOf(row), false);
     const std::vector<std::string> expected17{"岁次:庚寅年",
                                               "",
                                               "每日胎神占方:占门碓外东南",
@@ -51,13 +55,30 @@ TEST(BuildDayReport, SeventeenLinesWithoutHoursTwentyWith) {
 
     std::vector<std::string> expected20 = expected17;
     expected20.insert(expected20.end(), {"", "本日吉时如下:", "甲子时"});
-    EXPECT_EQ(BuildDayReport("2010-05-01", f, true).lines, expected20);
+    EXPECT_EQ(BuildDayReport("2010-05-01", readerOf(row), true).lines, expected20);
 }
 
 TEST(BuildDayReport, BlankOverviewKeepsTheTwoBlanks) {
-    DayFields f = sampleFields();
-    f.nn.clear();
-    EXPECT_EQ(BuildDayReport("2010-4-5", f, false).overview, "2010-4-5  ");
+    Row row = sampleRow();
+    row["nn"].clear();
+    EXPECT_EQ(BuildDayReport("2010-4-5", readerOf(row), false).overview, "2010-4-5  ");
+}
+
+TEST(AddDayLines, AFailingReadLeavesTheLinesBeforeIt) {
+    Row row = sampleRow();
+    row.erase("pzbj");
+    std::vector<std::string> lines;
+    EXPECT_THROW(AddDayLines(readerOf(row), [&lines](std::string l) { lines.push_back(l); }),
+                 std::out_of_range);
+    EXPECT_EQ(lines, (std::vector<std::string>{"岁次:庚寅年", "", "每日胎神占方:占门碓外东南", "",
+                                               "五行:涧下水", "", "冲:猴(戊申) 煞北", ""}));
+}
+
+TEST(DayReportLines, NameOnlyColumnsOfTheAlmanacTable) {
+    for (const DayReportLine& line : kDayReportLines)
+        EXPECT_NE(std::find(kHuangdaoColumns.begin(), kHuangdaoColumns.end(), line.column),
+                  kHuangdaoColumns.end())
+            << line.column;
 }
 
 TEST(Glossary, HasThirtyFourLinesAndOnlyTheContinuedOnesLackTheTrailingBlank) {

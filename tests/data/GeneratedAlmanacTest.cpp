@@ -13,7 +13,8 @@
 #include "calendar/DateCn.h"
 #include "common/ConnectionStrings.h"
 #include "data/AlmanacRules.h"
-#include "platform/Query.h"
+#include "platform/store/Lookups.h"
+#include "platform/store/Query.h"
 
 namespace jx {
 namespace {

@@ -13,9 +13,10 @@
 #include "common/Unscramble.h"
 #include "data/AlmanacRules.h"
 #include "data/GenerateData.h"
+#include "data/MobileReadingSource.h"
 #include "data/Pairing.h"
-#include "data/Shouji.h"
 #include "data/TextSource.h"
+#include "pairings/ZodiacPairing.h"
 
 namespace jx {
 namespace {
@@ -116,12 +117,12 @@ TEST_F(GeneratedSanFile, EveryOrderedPairUnscramblesToItsReading) {
         for (std::size_t part = 0; part < 4; ++part) {
             const std::string& stored = row[3 + part];
             EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos);
-            EXPECT_EQ(FromGbk(UnscrambleText(stored, data::kPairingKey, data::kPairingRounds,
-                                             [&beeps] { ++beeps; })),
-                      reading.content[part])
+            EXPECT_EQ(
+                FromGbk(UnscrambleText(stored, kPairingKey, kPairingRounds, [&beeps] { ++beeps; })),
+                reading.content[part])
                 << reading.title << " part " << part + 1;
             // Scrambled, the text is not the plain GBK in hexadecimal.
-            EXPECT_NE(UnscrambleText(stored, data::kPairingKey, 0), ToGbk(reading.content[part]));
+            EXPECT_NE(UnscrambleText(stored, kPairingKey, 0), ToGbk(reading.content[part]));
         }
     }
     EXPECT_EQ(pairs.size(), 144u);

@@ -8,7 +8,7 @@
 #include "common/NumberReading.h"
 #include "data/AlmanacRules.h"
 #include "data/AlmanacTable.h"
-#include "data/Shouji.h"
+#include "data/MobileReadingSource.h"
 #include "data/TextSource.h"
 
 namespace jx::data {

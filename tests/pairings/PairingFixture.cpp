@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/Unscramble.h"
 #include "pairings/ZodiacPairing.h"
+#include "platform/store/Lookups.h"
 
 namespace jx::test {
 

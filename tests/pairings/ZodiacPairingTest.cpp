@@ -13,21 +13,6 @@ std::string Stored(const std::string& utf8) {
     return ScrambleText(ToGbk(utf8), kPairingKey, kPairingRounds);
 }
 
-TEST(PairingStatement, QuotesBothAnimalsWithTwoBlanksBeforeWhere) {
-    EXPECT_EQ(PairingStatement("鼠", "牛"),
-              "select title,content1,content2,content3,content4 from shuxianglove  where "
-              "shengxiao1 = '鼠' and shengxiao2 = '牛'");
-    EXPECT_EQ(PairingStatement("牛", "鼠"),
-              "select title,content1,content2,content3,content4 from shuxianglove  where "
-              "shengxiao1 = '牛' and shengxiao2 = '鼠'");
-}
-
-TEST(QuoteSqlText, DoublesInnerQuotes) {
-    EXPECT_EQ(QuoteSqlText(""), "''");
-    EXPECT_EQ(QuoteSqlText("a'b"), "'a''b'");
-    EXPECT_EQ(QuoteSqlText("''"), "''''''");
-}
-
 TEST(PairingResultLines, HeadingTwoEmptyLinesThenEachFilledPart) {
     struct Case {
         const char* name;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
+#include <filesystem>
 
 #include "common/Errors.h"
-#include "platform/Query.h"
+#include "platform/store/Query.h"
 #include "tests/support/SqliteFixture.h"
 
 namespace jx {
@@ -41,6 +41,29 @@ TEST_F(QueryTest, FindsTheRowOfAJetDateLiteralAndReadsFieldsByNameAndPosition) {
     EXPECT_TRUE(q.isEmpty());
 }
 
+TEST_F(QueryTest, StepsThroughEveryRowOfAResultInOrder) {
+    Query q;
+    q.setConnectionString(files.connectionString("days.dll"));
+    q.setStatement(
+        "select gn, nn from huangdao where gn between #2010-1-1# and #2010-12-31# "
+        "order by gn");
+    q.open();
+    std::vector<std::string> seen;
+    for (; !q.atEnd(); q.next()) seen.push_back(q.field("gn") + " " + q.field(1));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"2010-04-05 农历二月廿一", "2010-05-01 农历三月十八"}));
+    EXPECT_FALSE(q.isEmpty());
+    EXPECT_THROW(q.field(0), DatabaseError);  // past the last row
+    q.next();                                 // and stays there
+    EXPECT_TRUE(q.atEnd());
+
+    q.close();
+    q.setStatement("select gn from huangdao where gn > #2011-1-1#");
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_TRUE(q.atEnd());
+}
+
 TEST_F(QueryTest, QuotedValuesAreBoundNotPasted) {
     Query q;
     q.setConnectionString(files.connectionString("days.dll"));
@@ -72,7 +95,7 @@ TEST_F(QueryTest, MissingFileTableOrColumnFailsNamingTheFileAndWhatIsMissing) {
         }
         EXPECT_FALSE(q.isOpen());
     }
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(files.path("absent.dll"))));
+    EXPECT_FALSE(std::filesystem::exists(files.path("absent.dll")));
 }
 
 TEST_F(QueryTest, NeverWritesToTheFile) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SqlDialect.h"
+#include "platform/store/SqlDialect.h"
 
 namespace jx {
 namespace {

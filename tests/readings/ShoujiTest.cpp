@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Errors.h"
-#include "readings/Shouji.h"
+#include "platform/store/Lookups.h"
+#include "readings/MobileKey.h"
 
 namespace jx {
 namespace {
@@ -47,11 +48,9 @@ TEST(Shoujiinfostr, FailsNamingTheCharactersTaken) {
     }
 }
 
-TEST(ShoujiQueryText, QuotesTheKey) {
-    EXPECT_EQ(ShoujiQueryText("78"), "select title,jx,content from shouji where num = '78'");
+TEST(ShoujiQueryText, TheKeyOfANumberNamesItsRow) {
     EXPECT_EQ(ShoujiQueryText(shoujiinfostr("10000000005")),
               "select title,jx,content from shouji where num = '5'");
-    EXPECT_EQ(ShoujiQueryText("a'b"), "select title,jx,content from shouji where num = 'a''b'");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tests/support/SqliteFixture.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/ConnectionStrings.h"
@@ -9,12 +11,18 @@
 namespace jx::test {
 
 SqliteFixture::SqliteFixture() {
-    if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
+    std::string pattern = (std::filesystem::temp_directory_path() / "jx-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder");
+    folder_ = pattern + "/";
 }
 
-std::string SqliteFixture::path(const std::string& fileName) const {
-    return dir_.filePath(QString::fromStdString(fileName)).toStdString();
+SqliteFixture::~SqliteFixture() {
+    std::error_code ignored;  // a test may have made the folder hard to remove; leave it then
+    std::filesystem::remove_all(folder_, ignored);
 }
+
+std::string SqliteFixture::path(const std::string& fileName) const { return folder_ + fileName; }
 
 std::string SqliteFixture::create(const std::string& fileName,
                                   const std::vector<std::string>& statements) {
@@ -38,7 +46,7 @@ std::string SqliteFixture::create(const std::string& fileName,
 }
 
 std::string SqliteFixture::connectionString(const std::string& fileName) const {
-    return MakeConnectionString(dir_.path().toStdString() + "/", fileName);
+    return MakeConnectionString(folder_, fileName);
 }
 
 }  // namespace jx::test

@@ -1,7 +1,6 @@
 #pragma once
 // Small SQLite data files made by a test, in a temporary folder that is removed
 // with the fixture.
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,12 @@ namespace jx::test {
 class SqliteFixture {
 public:
     SqliteFixture();
-    // Path of a file in the fixture's folder (not created).
+    ~SqliteFixture();
+    SqliteFixture(const SqliteFixture&) = delete;
+    SqliteFixture& operator=(const SqliteFixture&) = delete;
+
+    // Path of a file in the fixture's folder (not created); "" gives the
+    // folder itself with its trailing "/".
     std::string path(const std::string& fileName) const;
     // Creates fileName and runs the SQL statements in it.
     std::string create(const std::string& fileName, const std::vector<std::string>& statements);
@@ -18,7 +22,7 @@ public:
     std::string connectionString(const std::string& fileName) const;
 
 private:
-    QTemporaryDir dir_;
+    std::string folder_;  // with a trailing "/"
 };
 
 }  // namespace jx::test

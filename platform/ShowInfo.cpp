@@ -1,4 +1,4 @@
-#include "common/ShowInfo.h"
+#include "platform/ShowInfo.h"
 
 #include "platform/Platform.h"
 

@@ -8,15 +8,15 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace jx::data {
+namespace jx {
 
-class SqliteFile {
+class SqliteWriter {
 public:
     // Creates `path` + ".tmp" afresh.
-    explicit SqliteFile(std::string path);
-    ~SqliteFile();  // removes the temporary file unless commit() ran
-    SqliteFile(const SqliteFile&) = delete;
-    SqliteFile& operator=(const SqliteFile&) = delete;
+    explicit SqliteWriter(std::string path);
+    ~SqliteWriter();  // removes the temporary file unless commit() ran
+    SqliteWriter(const SqliteWriter&) = delete;
+    SqliteWriter& operator=(const SqliteWriter&) = delete;
 
     void exec(const std::string& sql);
 
@@ -47,4 +47,4 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-}  // namespace jx::data
+}  // namespace jx

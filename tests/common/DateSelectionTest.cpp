@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DateSelection.h"
+#include "common/DateSelection.h"
 
 namespace jx {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/DateSelection.h"
+#include "common/DateSelection.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "readings/Shouji.h"
+#include "readings/MobileKey.h"
 
 #include <cstdint>
 
@@ -28,16 +28,6 @@ std::string shoujiinfostr(std::string_view number) {
     const std::string_view taken = rest.substr(0, codePointOffset(rest, 11));
     const std::int64_t a = ParseInteger(taken);
     return std::to_string(a % 80);  // truncating: a negative remainder keeps its sign
-}
-
-std::string ShoujiQueryText(std::string_view key) {
-    std::string text = "select title,jx,content from shouji where num = '";
-    for (char c : key) {
-        if (c == '\'') text += '\'';
-        text += c;
-    }
-    text += '\'';
-    return text;
 }
 
 }  // namespace jx

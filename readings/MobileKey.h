@@ -11,7 +11,4 @@ namespace jx {
 // taken when they are not a whole number (also when there are none).
 std::string shoujiinfostr(std::string_view number);
 
-// "select title,jx,content from shouji where num = '<key>'", quotes in the key doubled.
-std::string ShoujiQueryText(std::string_view key);
-
 }  // namespace jx

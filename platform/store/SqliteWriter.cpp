@@ -1,4 +1,4 @@
-#include "data/SqliteFile.h"
+#include "platform/store/SqliteWriter.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace jx::data {
+namespace jx {
 
 namespace {
 
@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-SqliteFile::SqliteFile(std::string path) : path_(std::move(path)), temporary_(path_ + ".tmp") {
+SqliteWriter::SqliteWriter(std::string path) : path_(std::move(path)), temporary_(path_ + ".tmp") {
     std::filesystem::remove(temporary_);
     if (sqlite3_open(temporary_.c_str(), &db_) != SQLITE_OK)
         Fail(db_, "cannot create " + temporary_);
@@ -24,7 +24,7 @@ SqliteFile::SqliteFile(std::string path) : path_(std::move(path)), temporary_(pa
     exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN");
 }
 
-SqliteFile::~SqliteFile() {
+SqliteWriter::~SqliteWriter() {
     if (db_) {
         sqlite3_close(db_);
         std::error_code ignored;
@@ -32,7 +32,7 @@ SqliteFile::~SqliteFile() {
     }
 }
 
-void SqliteFile::exec(const std::string& sql) {
+void SqliteWriter::exec(const std::string& sql) {
     char* message = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : "error";
@@ -41,9 +41,11 @@ void SqliteFile::exec(const std::string& sql) {
     }
 }
 
-SqliteFile::Statement SqliteFile::prepare(const std::string& sql) { return Statement(db_, sql); }
+SqliteWriter::Statement SqliteWriter::prepare(const std::string& sql) {
+    return Statement(db_, sql);
+}
 
-void SqliteFile::commit() {
+void SqliteWriter::commit() {
     exec("COMMIT");
     exec("ANALYZE");
     if (sqlite3_close(db_) != SQLITE_OK) Fail(db_, "cannot close " + temporary_);
@@ -51,14 +53,14 @@ void SqliteFile::commit() {
     std::filesystem::rename(temporary_, path_);
 }
 
-SqliteFile::Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
+SqliteWriter::Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK)
         Fail(db_, "cannot prepare " + sql);
 }
 
-SqliteFile::Statement::~Statement() { sqlite3_finalize(statement_); }
+SqliteWriter::Statement::~Statement() { sqlite3_finalize(statement_); }
 
-void SqliteFile::Statement::run(const std::vector<std::string>& values) {
+void SqliteWriter::Statement::run(const std::vector<std::string>& values) {
     sqlite3_reset(statement_);
     int index = 1;
     for (const auto& value : values)
@@ -67,7 +69,7 @@ void SqliteFile::Statement::run(const std::vector<std::string>& values) {
     step();
 }
 
-void SqliteFile::Statement::run(const std::vector<std::string>& texts, long long integer) {
+void SqliteWriter::Statement::run(const std::vector<std::string>& texts, long long integer) {
     sqlite3_reset(statement_);
     int index = 1;
     for (const auto& value : texts)
@@ -77,8 +79,8 @@ void SqliteFile::Statement::run(const std::vector<std::string>& texts, long long
     step();
 }
 
-void SqliteFile::Statement::step() {
+void SqliteWriter::Statement::step() {
     if (sqlite3_step(statement_) != SQLITE_DONE) Fail(db_, "cannot write row");
 }
 
-}  // namespace jx::data
+}  // namespace jx

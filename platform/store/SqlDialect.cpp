@@ -1,4 +1,4 @@
-#include "platform/SqlDialect.h"
+#include "platform/store/SqlDialect.h"
 
 #include <cctype>
 #include <charconv>

@@ -6,12 +6,12 @@
 
 namespace jx::data {
 
-struct ShoujiRow {
+struct MobileReadingEntry {
     std::string num, jx, title, content;
 };
 
 // Rows in key order; throws std::runtime_error unless every key 0–79 appears
 // once with a verdict of 吉, 凶, 吉带凶 or 凶带吉 and non-empty texts.
-std::vector<ShoujiRow> ParseShouji(std::string_view text);
+std::vector<MobileReadingEntry> ParseShouji(std::string_view text);
 
 }  // namespace jx::data

@@ -1,4 +1,4 @@
-#include "data/Shouji.h"
+#include "data/MobileReadingSource.h"
 
 #include <array>
 #include <stdexcept>
@@ -13,8 +13,8 @@ constexpr std::array<std::string_view, 4> kVerdicts = {"吉", "凶", "吉带凶"
 
 }  // namespace
 
-std::vector<ShoujiRow> ParseShouji(std::string_view text) {
-    std::vector<ShoujiRow> rows(80);
+std::vector<MobileReadingEntry> ParseShouji(std::string_view text) {
+    std::vector<MobileReadingEntry> rows(80);
     std::array<bool, 80> seen{};
     for (const auto& record : ParseSource(text)) {
         const auto fail = [&](const std::string& what) {

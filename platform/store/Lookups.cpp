@@ -1,0 +1,67 @@
+#include "platform/store/Lookups.h"
+
+#include "platform/store/Query.h"
+
+namespace jx {
+
+std::string QuoteSqlText(std::string_view text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted.push_back(c);
+        if (c == '\'') quoted.push_back('\'');
+    }
+    quoted.push_back('\'');
+    return quoted;
+}
+
+std::string DayQueryText(std::string_view dateText) {
+    std::string text = "Select top 1 * from huangdao where gn = #";
+    text += dateText;
+    text += '#';
+    return text;
+}
+
+std::string ShoujiQueryText(std::string_view key) {
+    return "select title,jx,content from shouji where num = " + QuoteSqlText(key);
+}
+
+std::string PairingStatement(std::string_view man, std::string_view woman) {
+    return "select title,content1,content2,content3,content4 from shuxianglove  where "
+           "shengxiao1 = " +
+           QuoteSqlText(man) + " and shengxiao2 = " + QuoteSqlText(woman);
+}
+
+void OpenDay(Query& query, std::string_view dateText) {
+    query.close();
+    query.setStatement(DayQueryText(dateText));
+    query.open();
+}
+
+std::optional<MobileReadingRow> LookUpShouji(const std::string& connectionString,
+                                             std::string_view key) {
+    Query query;
+    query.setConnectionString(connectionString);
+    query.setStatement(ShoujiQueryText(key));
+    query.open();
+    if (query.isEmpty()) return std::nullopt;
+    return MobileReadingRow{query.field(0), query.field(1), query.field(2)};
+}
+
+std::optional<std::array<std::string, 4>> LookUpPairing(Query& query, std::string_view man,
+                                                        std::string_view woman) {
+    query.close();
+    query.clearStatement();
+    query.setStatement(PairingStatement(man, woman));
+    query.open();
+    if (query.isEmpty()) {
+        query.close();
+        return std::nullopt;
+    }
+    // Column 0 is the title, which is selected but never shown.
+    std::array<std::string, 4> contents = {query.field(1), query.field(2), query.field(3),
+                                           query.field(4)};
+    query.close();
+    return contents;
+}
+
+}  // namespace jx

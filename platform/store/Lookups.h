@@ -1,0 +1,50 @@
+#pragma once
+// The statements the program runs against its data files, and the lookups
+// built on them. The statements are built as the system always built them;
+// the query object translates their dialect.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace jx {
+
+class Query;
+
+// Text between single quotes, inner single quotes doubled.
+std::string QuoteSqlText(std::string_view text);
+
+// "Select top 1 * from huangdao where gn = #" + date text + "#"; the date text is used as typed.
+std::string DayQueryText(std::string_view dateText);
+
+// "select title,jx,content from shouji where num = '<key>'", quotes in the key doubled.
+std::string ShoujiQueryText(std::string_view key);
+
+// "select title,content1,...,content4 from shuxianglove  where shengxiao1 = '<man>' and
+// shengxiao2 = '<woman>'" (two blanks before "where").
+std::string PairingStatement(std::string_view man, std::string_view woman);
+
+// Points query at the day's row of SanBirth.dll and opens it; the caller reads
+// the fields. Throws jx::DatabaseError as Query::open does.
+void OpenDay(Query& query, std::string_view dateText);
+
+// One row of the table shouji in dream.dll.
+struct MobileReadingRow {
+    std::string title;
+    std::string jx;
+    std::string content;
+};
+
+// Opens its own connection for this one lookup and releases it before
+// returning. nullopt when the key has no row; throws jx::DatabaseError when the
+// file, table or a column cannot be reached.
+std::optional<MobileReadingRow> LookUpShouji(const std::string& connectionString,
+                                             std::string_view key);
+
+// The stored fields content1..content4 of a pair of animals in SanFile.dll,
+// read through the caller's query object, which is closed afterwards. nullopt
+// when the pair has no row; throws jx::DatabaseError as Query::open does.
+std::optional<std::array<std::string, 4>> LookUpPairing(Query& query, std::string_view man,
+                                                        std::string_view woman);
+
+}  // namespace jx

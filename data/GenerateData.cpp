@@ -2,16 +2,17 @@
 
 #include <chrono>
 
+#include "almanac/AlmanacDay.h"
+#include "almanac/AlmanacTable.h"
 #include "calendar/DateCn.h"
 #include "common/Gbk.h"
+#include "common/TextSource.h"
 #include "common/Unscramble.h"
-#include "data/AlmanacDay.h"
-#include "data/AlmanacTable.h"
 #include "data/MobileReadingSource.h"
 #include "data/Pairing.h"
-#include "data/TextSource.h"
 #include "pairings/ZodiacPairing.h"
 #include "platform/store/SqliteWriter.h"
+#include "platform/store/Tables.h"
 
 namespace jx::data {
 
@@ -20,6 +21,35 @@ namespace {
 using namespace std::chrono;
 
 std::string SourcePath(const std::string& folder, const char* name) { return folder + "/" + name; }
+
+// huangdao's first three columns are kept once per day, the rest once per rule.
+constexpr std::size_t kDayColumns = 3;
+
+std::string JoinColumns(std::size_t from, std::size_t to, std::string_view prefix,
+                        std::string_view suffix) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) text += ", ";
+        text += prefix;
+        text += kHuangdaoColumns[i];
+        text += suffix;
+    }
+    return text;
+}
+
+std::string HuangdaoSchema() {
+    const std::size_t all = kHuangdaoColumns.size();
+    return "CREATE TABLE huangdao_rule (id INTEGER PRIMARY KEY, " +
+           JoinColumns(kDayColumns, all, "", " TEXT") +
+           ");"
+           "CREATE TABLE huangdao_day (gn TEXT PRIMARY KEY, " +
+           JoinColumns(1, kDayColumns, "", " TEXT") +
+           ", rule INTEGER NOT NULL REFERENCES huangdao_rule(id)) WITHOUT ROWID;"
+           "CREATE VIEW huangdao (" +
+           JoinColumns(0, all, "", "") + ") AS SELECT " + JoinColumns(0, kDayColumns, "d.", "") +
+           ", " + JoinColumns(kDayColumns, all, "r.", "") +
+           " FROM huangdao_day AS d JOIN huangdao_rule AS r ON r.id = d.rule;";
+}
 
 }  // namespace
 
@@ -31,14 +61,7 @@ void WriteSanBirth(const std::string& sourceFolder, const std::string& path) {
     // once (720 rows); each day holds its own date, overview and 岁次 and points
     // at its rule. The view huangdao gives the one-row-per-day table the day
     // view reads.
-    file.exec(
-        "CREATE TABLE huangdao_rule (id INTEGER PRIMARY KEY, tszf TEXT, wuhang TEXT, cong TEXT, "
-        "pzbj TEXT, jsyq TEXT, yi TEXT, xsyq TEXT, ji TEXT, jishi TEXT);"
-        "CREATE TABLE huangdao_day (gn TEXT PRIMARY KEY, nn TEXT, suici TEXT, "
-        "rule INTEGER NOT NULL REFERENCES huangdao_rule(id)) WITHOUT ROWID;"
-        "CREATE VIEW huangdao (gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji, jishi) "
-        "AS SELECT d.gn, d.nn, d.suici, r.tszf, r.wuhang, r.cong, r.pzbj, r.jsyq, r.yi, r.xsyq, "
-        "r.ji, r.jishi FROM huangdao_day AS d JOIN huangdao_rule AS r ON r.id = d.rule;");
+    file.exec(HuangdaoSchema());
     {
         auto insert =
             file.prepare("INSERT INTO huangdao_rule VALUES (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10)");

@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "data/TextSource.h"
+#include "common/TextSource.h"
 
 namespace jx::data {
 

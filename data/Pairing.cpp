@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/AlmanacRules.h"
-#include "data/TextSource.h"
+#include "almanac/AlmanacRules.h"
+#include "common/TextSource.h"
 
 namespace jx::data {
 

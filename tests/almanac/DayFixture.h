@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/Tables.h"
 #include "tests/support/SqliteFixture.h"
 
 namespace jx::test {
 
-inline const std::string kAllColumns =
-    "gn TEXT, nn TEXT, suici TEXT, tszf TEXT, wuhang TEXT, cong TEXT, pzbj TEXT, jsyq TEXT, "
-    "yi TEXT, xsyq TEXT, ji TEXT, jishi TEXT";
+// The columns of huangdao, as "gn TEXT, nn TEXT, …".
+inline const std::string kAllColumns = [] {
+    std::string columns;
+    for (std::string_view name : kHuangdaoColumns)
+        columns += (columns.empty() ? "" : ", ") + std::string(name) + " TEXT";
+    return columns;
+}();
 
 // 2010-05-01 with values padded by blanks; 2010-04-05 with a blank nn.
 inline std::vector<std::string> DayRows(const std::string& columns = kAllColumns) {

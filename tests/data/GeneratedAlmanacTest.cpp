@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "almanac/AlmanacRules.h"
 #include "almanac/DayReport.h"
 #include "calendar/DateCn.h"
 #include "common/ConnectionStrings.h"
-#include "data/AlmanacRules.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "almanac/AlmanacRules.h"
 #include "cli/CliCommand.h"
 #include "common/ConnectionStrings.h"
 #include "common/Gbk.h"
+#include "common/TextSource.h"
 #include "common/Unscramble.h"
-#include "data/AlmanacRules.h"
 #include "data/GenerateData.h"
 #include "data/MobileReadingSource.h"
 #include "data/Pairing.h"
-#include "data/TextSource.h"
 #include "pairings/ZodiacPairing.h"
 
 namespace jx {
@@ -64,7 +64,7 @@ Outcome RunCli(const cli::Arguments& args) {
 }
 
 TEST(GeneratedDream, HoldsTheEightyReadingsOfItsSource) {
-    const auto source = data::ParseShouji(data::ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
+    const auto source = data::ParseShouji(ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
     const Rows rows = ReadAll("dream.dll",
                               "SELECT num, title, jx, content, typeof(num) FROM shouji "
                               "ORDER BY CAST(num AS INTEGER)");
@@ -79,7 +79,7 @@ TEST(GeneratedDream, HoldsTheEightyReadingsOfItsSource) {
 }
 
 TEST(GeneratedDream, ThePhoneCommandReadsTheRowOfTheNumbersKey) {
-    const auto source = data::ParseShouji(data::ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
+    const auto source = data::ParseShouji(ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
     // 5678 = 70 * 80 + 78; 0080 leaves 0.
     for (const auto& [number, key] :
          {std::pair{"10000005678", 78}, std::pair{"10000000080", 0}, std::pair{"10000000005", 5}}) {
@@ -94,8 +94,8 @@ TEST(GeneratedDream, ThePhoneCommandReadsTheRowOfTheNumbersKey) {
 class GeneratedSanFile : public ::testing::Test {
 protected:
     data::PairingSources sources =
-        data::PairingSources::Parse(data::ReadFile(JX_DATA_SOURCE_DIR "/pairing-animals.txt"),
-                                    data::ReadFile(JX_DATA_SOURCE_DIR "/pairing-relations.txt"));
+        data::PairingSources::Parse(ReadFile(JX_DATA_SOURCE_DIR "/pairing-animals.txt"),
+                                    ReadFile(JX_DATA_SOURCE_DIR "/pairing-relations.txt"));
 };
 
 TEST_F(GeneratedSanFile, EveryOrderedPairUnscramblesToItsReading) {

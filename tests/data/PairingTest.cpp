@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "almanac/AlmanacRules.h"
 #include "common/Gbk.h"
-#include "data/AlmanacRules.h"
+#include "common/TextSource.h"
 #include "data/Pairing.h"
-#include "data/TextSource.h"
 
 namespace jx::data {
 namespace {

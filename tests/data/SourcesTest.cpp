@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "almanac/AlmanacRules.h"
+#include "almanac/AlmanacTable.h"
 #include "common/NumberReading.h"
-#include "data/AlmanacRules.h"
-#include "data/AlmanacTable.h"
+#include "common/TextSource.h"
 #include "data/MobileReadingSource.h"
-#include "data/TextSource.h"
 
 namespace jx::data {
 namespace {

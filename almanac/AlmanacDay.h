@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "data/AlmanacTable.h"
+#include "almanac/AlmanacTable.h"
 
 namespace jx::almanac {
 

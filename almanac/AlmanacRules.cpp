@@ -1,4 +1,4 @@
-#include "data/AlmanacRules.h"
+#include "almanac/AlmanacRules.h"
 
 #include <array>
 

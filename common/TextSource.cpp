@@ -1,10 +1,10 @@
-#include "data/TextSource.h"
+#include "common/TextSource.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace jx::data {
+namespace jx {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::vector<SourceRecord> ReadSource(const std::string& path, std::size_t fieldC
     return records;
 }
 
-}  // namespace jx::data
+}  // namespace jx

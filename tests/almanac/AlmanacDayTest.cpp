@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/AlmanacDay.h"
-#include "data/AlmanacRules.h"
-#include "data/TextSource.h"
+#include "almanac/AlmanacDay.h"
+#include "almanac/AlmanacRules.h"
+#include "common/TextSource.h"
 
 namespace jx::almanac {
 namespace {
@@ -13,7 +13,7 @@ class AlmanacDayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         table_ = new AlmanacTable(
-            AlmanacTable::Parse(data::ReadFile(JX_DATA_SOURCE_DIR "/almanac-table.txt")));
+            AlmanacTable::Parse(ReadFile(JX_DATA_SOURCE_DIR "/almanac-table.txt")));
     }
     static void TearDownTestSuite() {
         delete table_;

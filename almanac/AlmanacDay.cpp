@@ -1,9 +1,9 @@
-#include "data/AlmanacDay.h"
+#include "almanac/AlmanacDay.h"
 
 #include <cstdio>
 
+#include "almanac/AlmanacRules.h"
 #include "calendar/DateCn.h"
-#include "data/AlmanacRules.h"
 
 namespace jx::almanac {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jx::data {
+namespace jx {
 
 struct SourceRecord {
     int line = 0;  // 1-based line number in the file, for messages
@@ -22,4 +22,4 @@ std::string ReadFile(const std::string& path);
 // throws std::runtime_error naming the file and line otherwise.
 std::vector<SourceRecord> ReadSource(const std::string& path, std::size_t fieldCount);
 
-}  // namespace jx::data
+}  // namespace jx

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/AlmanacRules.h"
+#include "almanac/AlmanacRules.h"
 
 namespace jx::almanac {
 namespace {

@@ -1,9 +1,9 @@
-#include "data/AlmanacTable.h"
+#include "almanac/AlmanacTable.h"
 
 #include <stdexcept>
 
-#include "data/AlmanacRules.h"
-#include "data/TextSource.h"
+#include "almanac/AlmanacRules.h"
+#include "common/TextSource.h"
 
 namespace jx::almanac {
 
@@ -31,7 +31,7 @@ std::size_t Slot(int monthBranch, int dayCycle) {
 AlmanacTable AlmanacTable::Parse(std::string_view text) {
     AlmanacTable table;
     std::array<bool, 12 * 60> seen{};
-    for (const auto& record : data::ParseSource(text)) {
+    for (const auto& record : ParseSource(text)) {
         const auto fail = [&](const std::string& what) {
             throw std::runtime_error("almanac table line " + std::to_string(record.line) + ": " +
                                      what);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "almanac/AlmanacRules.h"
+#include "calendar/CycleNames.h"
 #include "calendar/DateCn.h"
 
 namespace jx::almanac {
@@ -81,8 +82,8 @@ DayAlmanac ComputeDayHead(const Date& date) {
     day.nn += LunarMonthNumeral(LunarMonthOfValue(lunar));
     day.nn += "月";
     day.nn += jx::LunarDayName(date);
-    day.nn += " 星期";
-    day.nn += WeekdayName(static_cast<int>(weekday));
+    day.nn += " ";
+    day.nn += kWeekdayNames[weekday];
     day.nn += " ";
     day.nn += ZhiShenName(zhiShen);
     day.nn += IsHuangDao(zhiShen) ? "(黄道)" : "(黑道)";

@@ -2,18 +2,11 @@
 
 #include <array>
 
+#include "calendar/CycleNames.h"
+
 namespace jx::almanac {
 
 namespace {
-
-// 十天干 and 十二地支.
-constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁", "戊",
-                                                     "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                        "午", "未", "申", "酉", "戌", "亥"};
-// 十二生肖, by branch.
-constexpr std::array<std::string_view, 12> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
-                                                       "马", "羊", "猴", "鸡", "狗", "猪"};
 
 // 六十甲子纳音: one element for each pair of consecutive cycle days
 // (甲子乙丑 海中金, 丙寅丁卯 炉中火, …).
@@ -60,20 +53,16 @@ constexpr std::array<std::string_view, 12> kPengZuBranch = {
 // 亥卯未 煞西 (branch mod 4 names the group).
 constexpr std::array<std::string_view, 4> kShaDirection = {"南", "东", "北", "西"};
 
-constexpr std::array<std::string_view, 12> kLunarMonths = {"正", "二", "三", "四", "五", "六",
-                                                           "七", "八", "九", "十", "冬", "腊"};
-constexpr std::array<std::string_view, 7> kWeekdays = {"日", "一", "二", "三", "四", "五", "六"};
-
 int Wrap(int value, int modulus) { return ((value % modulus) + modulus) % modulus; }
 
 }  // namespace
 
-std::string_view StemName(int stem) { return kStems[static_cast<std::size_t>(Wrap(stem, 10))]; }
+std::string_view StemName(int stem) { return kStemNames[static_cast<std::size_t>(Wrap(stem, 10))]; }
 std::string_view BranchName(int branch) {
-    return kBranches[static_cast<std::size_t>(Wrap(branch, 12))];
+    return kBranchNames[static_cast<std::size_t>(Wrap(branch, 12))];
 }
 std::string_view AnimalName(int branch) {
-    return kAnimals[static_cast<std::size_t>(Wrap(branch, 12))];
+    return kAnimalNames[static_cast<std::size_t>(Wrap(branch, 12))];
 }
 
 int CycleOf(int stem, int branch) {
@@ -148,11 +137,7 @@ std::string AuspiciousHours(int dayCycle) {
 
 std::string_view LunarMonthNumeral(int month) {
     if (month < 1 || month > 12) return {};
-    return kLunarMonths[static_cast<std::size_t>(month - 1)];
-}
-
-std::string_view WeekdayName(int weekday) {
-    return kWeekdays[static_cast<std::size_t>(Wrap(weekday, 7))];
+    return kLunarMonthNumerals[static_cast<std::size_t>(month - 1)];
 }
 
 }  // namespace jx::almanac

@@ -51,7 +51,5 @@ std::string AuspiciousHours(int dayCycle);
 
 // Lunar month numeral (正 二 … 十 冬 腊) for month 1–12; empty otherwise.
 std::string_view LunarMonthNumeral(int month);
-// Weekday name (日 一 … 六) for 0 = Sunday … 6 = Saturday.
-std::string_view WeekdayName(int weekday);
 
 }  // namespace jx::almanac

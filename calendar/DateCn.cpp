@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/CalendarTables.h"
+#include "calendar/CycleNames.h"
 
 namespace jx {
 
@@ -81,9 +82,6 @@ int LunarValue(int year, int dayIndex) {
 
 constexpr bool IsFirstMonth(int value) { return value > 0 && value / 100 == 1; }
 
-constexpr std::array<std::string_view, 13> kLunarMonthNames = {
-    "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
-
 constexpr std::array<std::string_view, 31> kLunarDayNames = {
     "",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
     "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十", "廿一",
@@ -140,9 +138,6 @@ constexpr std::array<GregorianFestivalRule, 18> kGregorianFestivals = {{
     {11, 0, 5, 3, "感恩节"},  // fourth Thursday
     {12, 25, 0, 0, "圣诞节"},
 }};
-
-constexpr std::array<std::string_view, 12> kZodiacAnimals = {
-    "子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇", "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
 
 // Western signs by month: up to lastDay the first sign, after it the second.
 // The older month table left 23 August between 狮子座 (to the 22nd) and 处女座
@@ -206,7 +201,7 @@ int LunarYear(const Date& date) {
 std::string LunarMonthName(const Date& date) {
     const int value = LunarDate(date);
     if (value == 0) return {};
-    const std::string_view numeral = kLunarMonthNames[LunarMonthOfValue(value)];
+    const std::string_view numeral = kLunarMonthNumerals[LunarMonthOfValue(value) - 1];
     std::string name;
     if (value < 0) name = "闰";
     name += numeral;
@@ -277,7 +272,7 @@ std::string GregorianFestival(int day, const Date& date) {
 std::string ZodiacAnimal(const Date& date) {
     // Outside the table LunarYear is the Gregorian year (no lunar month).
     const int branch = ((LunarYear(date) - 1972) % 12 + 12) % 12;
-    return std::string(kZodiacAnimals[branch]);
+    return std::string(kBranchNames[branch]) + std::string(kAnimalNames[branch]);
 }
 
 std::string Constellation(const Date& date) {

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <string_view>
 
+#include "calendar/CycleNames.h"
 #include "calendar/DateWinParts.h"
 #include "calendar/LunarLine.h"
 #include "calendar/MonthGrid.h"
@@ -61,18 +62,16 @@ constexpr LabelLayout kSigns[] = {
 };
 // clang-format on
 
-// Weekday names with their control names, Sunday first; the weekend is red.
+// The weekday labels' control names, Sunday first; the weekend is red.
 struct Weekday {
     std::string_view heading;  // over the grid
     std::string_view footer;   // under the grid
-    std::string_view text;
     QRgb colour;
 };
 constexpr Weekday kWeekdays[] = {
-    {"Label2", "Label9", "星期日", kRed},    {"Label3", "Label10", "星期一", kBlack},
-    {"Label4", "Label11", "星期二", kBlack}, {"Label6", "Label12", "星期三", kBlack},
-    {"Label5", "Label13", "星期四", kBlack}, {"Label8", "Label14", "星期五", kBlack},
-    {"Label7", "Label15", "星期六", kRed},
+    {"Label2", "Label9", kRed},    {"Label3", "Label10", kBlack}, {"Label4", "Label11", kBlack},
+    {"Label6", "Label12", kBlack}, {"Label5", "Label13", kBlack}, {"Label8", "Label14", kBlack},
+    {"Label7", "Label15", kRed},
 };
 
 void setTextColour(QLabel* label, QRgb colour) {
@@ -172,11 +171,10 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     Label19 = placeLabel(this, kHeader[3]);
     for (int i = 0; i < 7; ++i) {
         HeadingLabels[i] =
-            placeLabel(this, {kWeekdays[i].heading, kWeekdays[i].text, 19 + 40 * i, 40, 36, 12,
+            placeLabel(this, {kWeekdays[i].heading, kWeekdayNames[i], 19 + 40 * i, 40, 36, 12,
                               "宋体", 12, false, kWeekdays[i].colour, true});
-        FooterLabels[i] =
-            placeLabel(this, {kWeekdays[i].footer, kWeekdays[i].text, 20 + 40 * i, 253, 36, 12,
-                              "宋体", 12, false, kWeekdays[i].colour, true});
+        FooterLabels[i] = placeLabel(this, {kWeekdays[i].footer, kWeekdayNames[i], 20 + 40 * i, 253,
+                                            36, 12, "宋体", 12, false, kWeekdays[i].colour, true});
     }
     Bevel1 = bevel(this, "Bevel1", {9, 240, 297, 10});
     day1 = placeLabel(this, kTemplates[0]);

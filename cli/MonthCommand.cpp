@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/CycleNames.h"
 #include "calendar/DateCn.h"
 #include "calendar/LunarLine.h"
 #include "cli/CliCommand.h"
@@ -15,9 +16,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kColumnWidth = 8;  // terminal columns per weekday
-
-constexpr std::string_view kWeekdayNames[] = {"星期日", "星期一", "星期二", "星期三",
-                                              "星期四", "星期五", "星期六"};
 
 // The text centred in its column.
 std::string Cell(std::string_view text) {

@@ -19,8 +19,7 @@ int RunPair(const Arguments& args, Context& context) {
     const std::string man = Trim(args[0]);
     const std::string woman = Trim(args[1]);
     for (const std::string& animal : {man, woman}) {
-        if (std::find(kZodiacAnimals.begin(), kZodiacAnimals.end(), animal) ==
-            kZodiacAnimals.end()) {
+        if (std::find(kAnimalNames.begin(), kAnimalNames.end(), animal) == kAnimalNames.end()) {
             context.err << "不是生肖: " << animal
                         << "（可用: 鼠 牛 虎 兔 龙 蛇 马 羊 猴 鸡 狗 猪）\n";
             return kExitBadInput;

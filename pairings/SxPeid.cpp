@@ -26,7 +26,7 @@ QComboBox* AnimalList(QWidget* parent, const char* name, const QRect& geometry) 
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
-    for (std::string_view animal : jx::kZodiacAnimals) list->addItem(jx::ToQString(animal));
+    for (std::string_view animal : jx::kAnimalNames) list->addItem(jx::ToQString(animal));
     list->setCurrentIndex(0);
     list->setGeometry(geometry);
     return list;

@@ -8,11 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace jx {
+#include "calendar/CycleNames.h"
 
-// The order in which both lists offer the animals.
-inline constexpr std::array<std::string_view, 12> kZodiacAnimals = {
-    "鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+namespace jx {
 
 // The stored readings are scrambled under this key and round count.
 inline constexpr std::uint16_t kPairingKey = 8539;

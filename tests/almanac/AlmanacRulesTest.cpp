@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/AlmanacRules.h"
+#include "calendar/CycleNames.h"
 
 namespace jx::almanac {
 namespace {
@@ -128,8 +129,8 @@ TEST(Names, LunarMonthsAndWeekdays) {
     EXPECT_EQ(LunarMonthNumeral(12), "腊");
     EXPECT_EQ(LunarMonthNumeral(0), "");
     EXPECT_EQ(LunarMonthNumeral(13), "");
-    EXPECT_EQ(WeekdayName(0), "日");
-    EXPECT_EQ(WeekdayName(6), "六");
+    EXPECT_EQ(kWeekdayNames[0], "星期日");
+    EXPECT_EQ(kWeekdayNames[6], "星期六");
 }
 
 }  // namespace

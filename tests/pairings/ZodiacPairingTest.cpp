@@ -67,8 +67,8 @@ TEST(SaveDialogFileName, LooksAtTheBytesOfTheGbkForm) {
     ASSERT_EQ(ToGbk(backslashTrail), "\x81\x5C");
     EXPECT_EQ(SaveDialogFileName("鼠" + backslashTrail), "*.txt");
     // The twelve animals and 配对 carry no such byte.
-    for (std::string_view man : kZodiacAnimals)
-        for (std::string_view woman : kZodiacAnimals)
+    for (std::string_view man : kAnimalNames)
+        for (std::string_view woman : kAnimalNames)
             EXPECT_EQ(SaveDialogFileName(PairingSaveName(man, woman)), PairingSaveName(man, woman));
 }
 

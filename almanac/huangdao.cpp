@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -39,18 +38,9 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     CentreOnScreen(*this);
 
     // Fixed positions: the controls keep their places when the frame is resized.
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("RzPanel1"));
+    auto* panel =
+        new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEE, 0xF7));
     panel->setGeometry(0, 0, 600, 464);
-    // A light gradient, painted through the palette: a style sheet here would
-    // stop the window font from reaching the controls.
-    QLinearGradient light(0, 0, 0, 464);
-    light.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    light.setColorAt(1, QColor(0xE8, 0xEE, 0xF7));
-    QPalette shade = panel->palette();
-    shade.setBrush(QPalette::Window, light);
-    panel->setPalette(shade);
-    panel->setAutoFillBackground(true);
 
     auto* top = new QGroupBox(panel);
     top->setObjectName(QStringLiteral("RzGroupBox2"));

@@ -2,9 +2,7 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <string_view>
 
@@ -12,10 +10,12 @@
 #include "calendar/DateWinParts.h"
 #include "calendar/LunarLine.h"
 #include "calendar/MonthGrid.h"
+#include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -74,26 +74,26 @@ constexpr Weekday kWeekdays[] = {
     {"Label7", "Label15", kRed},
 };
 
-void setTextColour(QLabel* label, QRgb colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(palette);
-}
-
 template <class Label = QLabel>
 Label* placeLabel(QWidget* parent, const LabelLayout& layout) {
-    auto* label = new Label(parent);
-    label->setObjectName(ToQString(layout.name));
-    label->setText(ToQString(layout.text));
-    label->setFont(WindowFont(ToQString(layout.family), layout.pixels, layout.bold));
-    setTextColour(label, layout.colour);
-    if (layout.centred) label->setAlignment(Qt::AlignCenter);
+    const QByteArray name(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
+    const QString text = ToQString(layout.text);
+    const QFont font = WindowFont(ToQString(layout.family), layout.pixels, layout.bold);
     if (layout.width > 0) {
-        label->setGeometry(layout.left, layout.top, layout.width, layout.height);
-    } else {
-        label->move(layout.left, layout.top);
-        label->adjustSize();
+        const Qt::Alignment alignment =
+            layout.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+        auto* label = PlaceLabel<Label>(parent, name.constData(), text,
+                                        {layout.left, layout.top, layout.width, layout.height},
+                                        QColor(layout.colour), alignment);
+        label->setFont(font);
+        return label;
     }
+    // Sized to its text in its own font.
+    auto* label = PlaceLabel<Label>(parent, name.constData(), text, layout.left, layout.top);
+    label->setFont(font);
+    SetTextColour(label, QColor(layout.colour));
+    if (layout.centred) label->setAlignment(Qt::AlignCenter);
+    label->adjustSize();
     return label;
 }
 
@@ -148,8 +148,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setPalette(palette);
     setAutoFillBackground(true);
     // Centred on the desktop rather than over the main window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 
     // Created back to front, so each lies above the ones before it.
     Shape1 = shape(this, "Shape1", rect(), 0xFFFFFF);
@@ -238,8 +237,8 @@ void TFRM_Date::BuildGrid() {
         lunar->setAlignment(Cnday->alignment());
         day->setFont(day1->font());
         lunar->setFont(Cnday->font());
-        setTextColour(day, kBlack);
-        setTextColour(lunar, Cnday->palette().color(QPalette::WindowText).rgb());
+        SetTextColour(day, QColor(kBlack));
+        SetTextColour(lunar, Cnday->palette().color(QPalette::WindowText));
         day->hide();
         lunar->hide();
     }
@@ -260,8 +259,8 @@ void TFRM_Date::ShowMonth(const Date& date) {
     for (int cell = 1; cell <= kGridCells; ++cell) {
         DayLabels[cell]->hide();
         LunarLabels[cell]->hide();
-        setTextColour(DayLabels[cell], kBlack);
-        setTextColour(LunarLabels[cell], kBlack);
+        SetTextColour(DayLabels[cell], QColor(kBlack));
+        SetTextColour(LunarLabels[cell], QColor(kBlack));
         DayLabels[cell]->setFont(dayFont);
     }
 
@@ -280,7 +279,7 @@ void TFRM_Date::ShowMonth(const Date& date) {
             lunarLabel->setProperty("tag", day);
             const LunarLine line = LunarLineOf(cellDate);
             lunarLabel->setText(QString::fromStdString(line.text));
-            setTextColour(lunarLabel, lineColour(line.kind));
+            SetTextColour(lunarLabel, QColor(lineColour(line.kind)));
             if (day == selected) {
                 Shape2->move(dayLabel->x() - 1, dayLabel->y() + 1);
                 Label22->setText(QString::fromStdString(ConstellationOfDay(selected, cellDate)));

@@ -13,6 +13,7 @@
 #include "common/Text.h"
 #include "pairings/Pictures.h"
 #include "pairings/ZodiacPairing.h"
+#include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
@@ -70,20 +71,15 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
     // Closing frees the window; the main window's reference follows through QPointer.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("RzPanel1"));
+    auto* panel =
+        new jx::GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, 416, 68);
-    panel->setStyleSheet(
-        QStringLiteral("#RzPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                       "stop:0 #FFFFFF, stop:1 #A6CAF0); }"));
 
-    auto* manCaption = new QLabel(QStringLiteral("男的生肖："), panel);
-    manCaption->setObjectName(QStringLiteral("Label1"));
-    manCaption->setGeometry(40, 10, 64, 20);
+    jx::PlaceLabel(panel, "Label1", QStringLiteral("男的生肖："), QRect(40, 10, 64, 20), QColor(),
+                   Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxDL = AnimalList(panel, "ComboBoxDL", QRect(104, 8, 80, 22));
-    auto* Label2 = new QLabel(QStringLiteral("女的生肖："), panel);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(220, 10, 64, 20);
+    jx::PlaceLabel(panel, "Label2", QStringLiteral("女的生肖："), QRect(220, 10, 64, 20), QColor(),
+                   Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxXX = AnimalList(panel, "ComboBoxXX", QRect(284, 8, 80, 22));
 
     RzBitBtn1 =

@@ -5,6 +5,7 @@
 
 #include "pairings/Pictures.h"
 #include "pairings/ServiceTexts.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 
@@ -17,13 +18,11 @@ QFont KaiFont(int pixelSize) {
     return font;
 }
 
+// The lines right of the picture.
 QLabel* Line(QWidget* parent, const char* name, const QString& text, int top, int height,
-             const char* colour) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(163, top, 152, height);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(colour)));
-    return label;
+             QColor colour) {
+    return jx::PlaceLabel(parent, name, text, QRect(163, top, 152, height), colour,
+                          Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -42,13 +41,15 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(0, 0, 153, 149);
 
-    QLabel* name = Line(this, "RzLabel2", jx::ToQString(jx::kProductName), 10, 32, "#000080");
+    QLabel* name =
+        Line(this, "RzLabel2", jx::ToQString(jx::kProductName), 10, 32, QColor(0x00, 0x00, 0x80));
     name->setFont(KaiFont(24));
     QLabel* publisher =
-        Line(this, "RzLabel1", jx::ToQString(jx::kPublisherLine), 46, 22, "#FF0000");
+        Line(this, "RzLabel1", jx::ToQString(jx::kPublisherLine), 46, 22, QColor(0xFF, 0x00, 0x00));
     publisher->setFont(KaiFont(15));
-    Line(this, "RzLabel4", jx::ToQString(jx::kContactPerson), 74, 18, "black");
-    Line(this, "RzLabel3", QStringLiteral("QQ：") + jx::ToQString(jx::kServiceQq), 96, 18, "black");
+    Line(this, "RzLabel4", jx::ToQString(jx::kContactPerson), 74, 18, QColor(Qt::black));
+    Line(this, "RzLabel3", QStringLiteral("QQ：") + jx::ToQString(jx::kServiceQq), 96, 18,
+         QColor(Qt::black));
     Line(this, "RzLabel6", QStringLiteral("电话：") + jx::ToQString(jx::kServicePhone), 118, 18,
-         "#000080");
+         QColor(0x00, 0x00, 0x80));
 }

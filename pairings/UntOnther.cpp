@@ -6,10 +6,9 @@
 #include <QStackedWidget>
 
 #include "pairings/OmenPages.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
-
-namespace {}  // namespace
 
 TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormOnther"));
@@ -18,12 +17,9 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(380, 249);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("RzPanel1"));
+    auto* panel =
+        new jx::GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, 380, 249);
-    panel->setStyleSheet(
-        QStringLiteral("#RzPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                       "stop:0 #FFFFFF, stop:1 #A6CAF0); }"));
 
     // A stack without tabs: the page is chosen by the command, never by the user.
     RzPageControl1 = new QStackedWidget(panel);

@@ -1,6 +1,7 @@
 #pragma once
 // Controls placed at fixed positions and named after their form names, as the
 // windows lay them out.
+#include <QColor>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -8,21 +9,50 @@
 
 namespace jx {
 
+// Text colour through the palette: a style sheet would stop the window's font
+// from reaching the control.
+void SetTextColour(QWidget* widget, QColor colour);
+
 // A label at (x, y), as wide as its text.
-inline QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
+template <class Label = QLabel>
+Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setText(text);
     label->move(x, y);
     label->adjustSize();
     return label;
 }
 
-inline QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
-                                QRect geometry) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
+// A label with a fixed area, in `colour` when it is valid.
+template <class Label = QLabel>
+Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  QColor colour = QColor(),
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new Label(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    if (colour.isValid()) SetTextColour(label, colour);
+    return label;
 }
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// A panel painted with a vertical gradient from `top` to `bottom` over its
+// whole height. Painted rather than styled, so the window's font reaches the
+// controls on it.
+class GradientPanel : public QWidget {
+public:
+    GradientPanel(QWidget* parent, const char* name, QColor top, QColor bottom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor top_;
+    QColor bottom_;
+};
 
 }  // namespace jx

@@ -8,6 +8,7 @@
 
 #include "common/ConnectionStrings.h"
 #include "common/Text.h"
+#include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/ShowInfo.h"
 #include "platform/store/Lookups.h"
@@ -29,7 +30,7 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent) {
     QWidget* panel = MakePanel(this);
 
     QGroupBox* input = MakeGroupBox(panel, "RzGroupBox2", QString(), {8, 4, 421, 54});
-    MakeLabel(input, "RzLabel1", QStringLiteral("输入号码："), {10, 12, 64, 16});
+    PlaceLabel(input, "RzLabel1", QStringLiteral("输入号码："), {10, 12, 64, 16});
     edtmun_ = new QLineEdit(input);
     edtmun_->setObjectName(QStringLiteral("edtmun"));
     edtmun_->setGeometry(76, 8, 170, 20);
@@ -37,22 +38,22 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent) {
     edtmun_->setValidator(new UpperCaseValidator(edtmun_));
     auto* run = MakeButton(input, "RzBitBtn1", QStringLiteral("测算"), {262, 6, 70, 24}, false);
     auto* close = MakeButton(input, "RzBitBtn2", QStringLiteral("关闭"), {340, 6, 70, 24}, true);
-    MakeLabel(input, "RzLabel2", QStringLiteral("请注意：手机号码是11位，请正确输入。"),
-              {76, 34, 330, 16});
+    PlaceLabel(input, "RzLabel2", QStringLiteral("请注意：手机号码是11位，请正确输入。"),
+               {76, 34, 330, 16});
 
     QGroupBox* result =
         MakeGroupBox(panel, "RzGroupBox1", QStringLiteral("测算结果"), {8, 60, 421, 178});
-    MakeLabel(result, "RzLabel5", QStringLiteral("手机号码是："), {10, 20, 76, 16});
-    RzLabel11_ = MakeLabel(result, "RzLabel11", QString(), {88, 20, 325, 16});
-    MakeLabel(result, "RzLabel4", QStringLiteral("状态："), {10, 38, 76, 16});
-    RzLabel10_ = MakeLabel(result, "RzLabel10", QString(), {88, 38, 325, 16});
-    MakeLabel(result, "RzLabel6", QStringLiteral("吉凶："), {10, 56, 76, 16});
-    RzLabel9_ = MakeLabel(result, "RzLabel9", QString(), {88, 56, 325, 16}, kVerdictColor);
-    MakeLabel(result, "RzLabel7", QStringLiteral("具体表现："), {10, 74, 76, 16});
-    RzLabel8_ = MakeLabel(result, "RzLabel8", QString(), {88, 74, 325, 6 * 17});
+    PlaceLabel(result, "RzLabel5", QStringLiteral("手机号码是："), {10, 20, 76, 16});
+    RzLabel11_ = PlaceLabel(result, "RzLabel11", QString(), {88, 20, 325, 16});
+    PlaceLabel(result, "RzLabel4", QStringLiteral("状态："), {10, 38, 76, 16});
+    RzLabel10_ = PlaceLabel(result, "RzLabel10", QString(), {88, 38, 325, 16});
+    PlaceLabel(result, "RzLabel6", QStringLiteral("吉凶："), {10, 56, 76, 16});
+    RzLabel9_ = PlaceLabel(result, "RzLabel9", QString(), {88, 56, 325, 16}, kVerdictColor);
+    PlaceLabel(result, "RzLabel7", QStringLiteral("具体表现："), {10, 74, 76, 16});
+    RzLabel8_ = PlaceLabel(result, "RzLabel8", QString(), {88, 74, 325, 6 * 17});
     RzLabel8_->setWordWrap(true);
 
-    QLabel* note = MakeLabel(
+    QLabel* note = PlaceLabel(
         panel, "RzLabel3",
         QStringLiteral(
             "注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响运势"

@@ -1,14 +1,13 @@
 #include "readings/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -16,16 +15,13 @@
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx::readings {
 
 QWidget* MakePanel(QDialog* window) {
-    auto* panel = new QWidget(window);
-    panel->setObjectName(QStringLiteral("RzPanel1"));
-    panel->setAttribute(Qt::WA_StyledBackground, true);
-    panel->setStyleSheet(
-        QStringLiteral("#RzPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                       " stop:0 #EAF3FF, stop:1 #B7D3F2); }"));
+    auto* panel =
+        new GradientPanel(window, "RzPanel1", QColor(0xEA, 0xF3, 0xFF), QColor(0xB7, 0xD3, 0xF2));
     panel->setGeometry(0, 0, window->width(), window->height());
     return panel;
 }
@@ -35,20 +31,6 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title,
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     return box;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  QColor color) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
-    }
-    return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
@@ -69,11 +51,7 @@ void SetUpReadingWindow(QDialog* window, const QString& caption, QSize clientSiz
     window->setFixedSize(clientSize);
     // Closing frees the window; the opener holds it in a QPointer.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), clientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    CentreOnScreen(*window);
 }
 
 TypedKeyFilter::TypedKeyFilter(QLineEdit* edit, bool digitsOnly, std::function<void()> onEnter)

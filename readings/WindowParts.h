@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the reading windows share: the gradient panel, labelled controls at
-// fixed positions, the input box's key filter and its upper-case validator.
+// Pieces the reading windows share: their panel, group boxes and buttons, the
+// input box's key filter and its upper-case validator.
 #include <QColor>
 #include <QObject>
 #include <QRect>
@@ -21,8 +21,6 @@ namespace jx::readings {
 // The client-filling panel RzPanel1 with its light-blue gradient.
 QWidget* MakePanel(QDialog* window);
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry);
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  QColor color = QColor());
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
                         bool closeIcon);
 // Fixed client size, centred on the screen, close box without minimise/maximise.

@@ -1,0 +1,34 @@
+#include "platform/Controls.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace jx {
+
+void SetTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+GradientPanel::GradientPanel(QWidget* parent, const char* name, QColor top, QColor bottom)
+    : QWidget(parent), top_(top), bottom_(bottom) {
+    setObjectName(QString::fromLatin1(name));
+}
+
+void GradientPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, top_);
+    gradient.setColorAt(1, bottom_);
+    painter.fillRect(rect(), gradient);
+}
+
+}  // namespace jx

@@ -17,8 +17,8 @@
 
 #include "almanac/DateLists.h"
 #include "almanac/huangdao.h"
+#include "app/MainWindowPictures.h"
 #include "app/PictureBox.h"
-#include "app/Pictures.h"
 #include "common/DateSelection.h"
 #include "common/Publisher.h"
 #include "pairings/UntOnther.h"

@@ -1,7 +1,7 @@
 #include <QIcon>
 
 #include "app/Application.h"
-#include "app/Pictures.h"
+#include "app/MainWindowPictures.h"
 #include "app/RegionalFormats.h"
 #include "app/Unt_Main.h"
 #include "platform/Platform.h"

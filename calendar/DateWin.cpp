@@ -288,6 +288,8 @@ void TFRM_Date::ShowMonth(const Date& date) {
             lunarLabel->show();
         }
     } catch (...) {
+        // A failure part-way leaves the cells not yet filled hidden; a calendar
+        // page has no message of its own to show.
     }
 }
 

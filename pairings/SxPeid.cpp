@@ -11,7 +11,7 @@
 
 #include "common/ConnectionStrings.h"
 #include "common/Text.h"
-#include "pairings/Pictures.h"
+#include "pairings/WindowPictures.h"
 #include "pairings/ZodiacPairing.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
@@ -21,21 +21,23 @@
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
 
+namespace jx {
+
 namespace {
 
 QComboBox* AnimalList(QWidget* parent, const char* name, const QRect& geometry) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
-    for (std::string_view animal : jx::kAnimalNames) list->addItem(jx::ToQString(animal));
+    for (std::string_view animal : kAnimalNames) list->addItem(ToQString(animal));
     list->setCurrentIndex(0);
     list->setGeometry(geometry);
     return list;
 }
 
 QPushButton* PictureButton(QWidget* parent, const char* name, const QString& caption,
-                           jx::ButtonPicture picture, int x) {
-    auto* button = new QPushButton(jx::DrawButtonPicture(picture), caption, parent);
+                           ButtonPicture picture, int x) {
+    auto* button = new QPushButton(DrawButtonPicture(picture), caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 37, 75, 25);
     return button;
@@ -56,38 +58,36 @@ bool WriteWhole(const QString& fileName, const std::string& bytes) {
 
 }  // namespace
 
-TFrm_SxPeid::TFrm_SxPeid(QWidget* parent) : TFrm_SxPeid(jx::SanFileConnectionString(), parent) {}
+TFrm_SxPeid::TFrm_SxPeid(QWidget* parent) : TFrm_SxPeid(SanFileConnectionString(), parent) {}
 
 TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
     : QDialog(parent),
       connectionString_(std::move(connectionString)),
-      AdoData(std::make_unique<jx::Query>()) {
+      AdoData(std::make_unique<Query>()) {
     setObjectName(QStringLiteral("Frm_SxPeid"));
     setWindowTitle(QStringLiteral("生肖配对"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
+    setFont(WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(416, 307);
     // Closing frees the window; the main window's reference follows through QPointer.
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* panel =
-        new jx::GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
+        new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, 416, 68);
 
-    jx::PlaceLabel(panel, "Label1", QStringLiteral("男的生肖："), QRect(40, 10, 64, 20), QColor(),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceLabel(panel, "Label1", QStringLiteral("男的生肖："), QRect(40, 10, 64, 20), QColor(),
+               Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxDL = AnimalList(panel, "ComboBoxDL", QRect(104, 8, 80, 22));
-    jx::PlaceLabel(panel, "Label2", QStringLiteral("女的生肖："), QRect(220, 10, 64, 20), QColor(),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceLabel(panel, "Label2", QStringLiteral("女的生肖："), QRect(220, 10, 64, 20), QColor(),
+               Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxXX = AnimalList(panel, "ComboBoxXX", QRect(284, 8, 80, 22));
 
-    RzBitBtn1 =
-        PictureButton(panel, "RzBitBtn1", QStringLiteral("配对"), jx::ButtonPicture::Pair, 88);
-    RzBitBtn2 =
-        PictureButton(panel, "RzBitBtn2", QStringLiteral("保存"), jx::ButtonPicture::Save, 171);
+    RzBitBtn1 = PictureButton(panel, "RzBitBtn1", QStringLiteral("配对"), ButtonPicture::Pair, 88);
+    RzBitBtn2 = PictureButton(panel, "RzBitBtn2", QStringLiteral("保存"), ButtonPicture::Save, 171);
     RzBitBtn4 =
-        PictureButton(panel, "RzBitBtn4", QStringLiteral("关闭"), jx::ButtonPicture::Close, 254);
+        PictureButton(panel, "RzBitBtn4", QStringLiteral("关闭"), ButtonPicture::Close, 254);
 
     RzMemo1 = new QPlainTextEdit(this);
     RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
@@ -95,16 +95,16 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
     RzMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RzMemo1->setGeometry(0, 68, 416, 307 - 68);
 
-    connect(RzBitBtn1, &QPushButton::clicked, this, jx::Guarded([this] { RzBitBtn1Click(); }));
-    connect(RzBitBtn2, &QPushButton::clicked, this, jx::Guarded([this] { RzBitBtn2Click(); }));
-    connect(RzBitBtn4, &QPushButton::clicked, this, jx::Guarded([this] { close(); }));
+    connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
+    connect(RzBitBtn2, &QPushButton::clicked, this, Guarded([this] { RzBitBtn2Click(); }));
+    connect(RzBitBtn4, &QPushButton::clicked, this, Guarded([this] { close(); }));
 }
 
 TFrm_SxPeid::~TFrm_SxPeid() = default;
 
 void TFrm_SxPeid::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) jx::RunGuarded([this] { FormShow(); });
+    if (!event->spontaneous()) RunGuarded([this] { FormShow(); });
 }
 
 void TFrm_SxPeid::FormShow() {
@@ -113,11 +113,11 @@ void TFrm_SxPeid::FormShow() {
 }
 
 void TFrm_SxPeid::RzBitBtn1Click() {
-    const std::string man = jx::Trim(ComboBoxDL->currentText().toStdString());
-    const std::string woman = jx::Trim(ComboBoxXX->currentText().toStdString());
+    const std::string man = Trim(ComboBoxDL->currentText().toStdString());
+    const std::string woman = Trim(ComboBoxXX->currentText().toStdString());
     std::optional<std::array<std::string, 4>> contents;
     try {
-        contents = jx::LookUpPairing(*AdoData, man, woman);
+        contents = LookUpPairing(*AdoData, man, woman);
     } catch (const std::exception&) {
         // A missing or broken data file ends the pairing silently, the old result kept.
         AdoData->close();
@@ -127,25 +127,26 @@ void TFrm_SxPeid::RzBitBtn1Click() {
     if (!contents) return;
     QStringList text;
     for (const std::string& line :
-         jx::PairingResultLines(man, woman, *contents, [] { jx::platform().beep(); }))
+         PairingResultLines(man, woman, *contents, [] { platform().beep(); }))
         text << QString::fromStdString(line);
     RzMemo1->setPlainText(text.join(QLatin1Char('\n')));
     RzMemo1->moveCursor(QTextCursor::Start);
-    saveName_ = jx::PairingSaveName(man, woman);
+    saveName_ = PairingSaveName(man, woman);
 }
 
 void TFrm_SxPeid::RzBitBtn2Click() {
     if (saveName_.empty()) return;
     const QString memoText = RzMemo1->toPlainText();
-    if (jx::Trim(memoText.toStdString()).empty()) return;
-    const std::optional<QString> chosen = jx::platform().askSaveFileName(
-        QStringLiteral("保存"), jx::ToQString(jx::kPairingSaveFilter),
-        QString::fromStdString(jx::SaveDialogFileName(saveName_)));
+    if (Trim(memoText.toStdString()).empty()) return;
+    const std::optional<QString> chosen =
+        platform().askSaveFileName(QStringLiteral("保存"), ToQString(kPairingSaveFilter),
+                                   QString::fromStdString(SaveDialogFileName(saveName_)));
     if (!chosen) return;
     std::vector<std::string> lines;
     for (const QString& line : memoText.split(QLatin1Char('\n')))
         lines.push_back(line.toStdString());
     // A failed write is silent, like every other failure of this window.
-    WriteWhole(QString::fromStdString(jx::SavedFileName(chosen->toStdString())),
-               jx::SavedFileBytes(lines));
+    WriteWhole(QString::fromStdString(SavedFileName(chosen->toStdString())), SavedFileBytes(lines));
 }
+
+}  // namespace jx

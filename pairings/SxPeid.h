@@ -10,8 +10,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace jx {
+
 class Query;
-}
 
 class TFrm_SxPeid : public QDialog {
     Q_OBJECT
@@ -34,7 +34,7 @@ private:
 
     std::string connectionString_;
     std::string saveName_;
-    std::unique_ptr<jx::Query> AdoData;
+    std::unique_ptr<Query> AdoData;
     QComboBox* ComboBoxDL;
     QComboBox* ComboBoxXX;
     QPushButton* RzBitBtn1;
@@ -42,3 +42,5 @@ private:
     QPushButton* RzBitBtn4;
     QPlainTextEdit* RzMemo1;
 };
+
+}  // namespace jx

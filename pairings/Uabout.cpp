@@ -3,16 +3,18 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "pairings/Pictures.h"
 #include "pairings/ServiceTexts.h"
+#include "pairings/WindowPictures.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 
+namespace jx {
+
 namespace {
 
 QFont KaiFont(int pixelSize) {
-    QFont font = jx::WindowFont(QStringLiteral("楷体_GB2312"), pixelSize, true);
+    QFont font = WindowFont(QStringLiteral("楷体_GB2312"), pixelSize, true);
     font.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"),
                       QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
     return font;
@@ -21,8 +23,8 @@ QFont KaiFont(int pixelSize) {
 // The lines right of the picture.
 QLabel* Line(QWidget* parent, const char* name, const QString& text, int top, int height,
              QColor colour) {
-    return jx::PlaceLabel(parent, name, text, QRect(163, top, 152, height), colour,
-                          Qt::AlignLeft | Qt::AlignVCenter);
+    return PlaceLabel(parent, name, text, QRect(163, top, 152, height), colour,
+                      Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -32,24 +34,26 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("关于系统"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
+    setFont(WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(321, 149);
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap::fromImage(jx::DrawAboutPicture(QSize(150, 150))));
+    Image1->setPixmap(QPixmap::fromImage(DrawAboutPicture(QSize(150, 150))));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(0, 0, 153, 149);
 
     QLabel* name =
-        Line(this, "RzLabel2", jx::ToQString(jx::kProductName), 10, 32, QColor(0x00, 0x00, 0x80));
+        Line(this, "RzLabel2", ToQString(kProductName), 10, 32, QColor(0x00, 0x00, 0x80));
     name->setFont(KaiFont(24));
     QLabel* publisher =
-        Line(this, "RzLabel1", jx::ToQString(jx::kPublisherLine), 46, 22, QColor(0xFF, 0x00, 0x00));
+        Line(this, "RzLabel1", ToQString(kPublisherLine), 46, 22, QColor(0xFF, 0x00, 0x00));
     publisher->setFont(KaiFont(15));
-    Line(this, "RzLabel4", jx::ToQString(jx::kContactPerson), 74, 18, QColor(Qt::black));
-    Line(this, "RzLabel3", QStringLiteral("QQ：") + jx::ToQString(jx::kServiceQq), 96, 18,
+    Line(this, "RzLabel4", ToQString(kContactPerson), 74, 18, QColor(Qt::black));
+    Line(this, "RzLabel3", QStringLiteral("QQ：") + ToQString(kServiceQq), 96, 18,
          QColor(Qt::black));
-    Line(this, "RzLabel6", QStringLiteral("电话：") + jx::ToQString(jx::kServicePhone), 118, 18,
+    Line(this, "RzLabel6", QStringLiteral("电话：") + ToQString(kServicePhone), 118, 18,
          QColor(0x00, 0x00, 0x80));
 }
+
+}  // namespace jx

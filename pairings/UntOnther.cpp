@@ -10,22 +10,24 @@
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
 
+namespace jx {
+
 TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormOnther"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
+    setFont(WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(380, 249);
 
     auto* panel =
-        new jx::GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
+        new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, 380, 249);
 
     // A stack without tabs: the page is chosen by the command, never by the user.
     RzPageControl1 = new QStackedWidget(panel);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     RzPageControl1->setGeometry(0, 0, 380, 182);
-    for (int index = 0; index < jx::kOmenPageCount; ++index) {
+    for (int index = 0; index < kOmenPageCount; ++index) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("TabSheet%1").arg(index + 1));
         auto* memo = new QPlainTextEdit(page);
@@ -33,7 +35,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setStyleSheet(QStringLiteral("background: white;"));
-        memo->setPlainText(jx::ToQString(jx::OmenPageText(index)));
+        memo->setPlainText(ToQString(OmenPageText(index)));
         memo->setGeometry(0, 0, 380, 182);
         RzPageControl1->addWidget(page);
     }
@@ -41,18 +43,18 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     RzPageControl1->addWidget(noPage_);
     RzPageControl1->setCurrentWidget(noPage_);
 
-    auto* RzLabel1 = new QLabel(jx::ToQString(jx::kOmenExplanation), panel);
+    auto* RzLabel1 = new QLabel(ToQString(kOmenExplanation), panel);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzLabel1->setWordWrap(true);
     RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RzLabel1->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
     // A size smaller than the window's, so the four lines fit the CJK fonts' taller lines.
-    RzLabel1->setFont(jx::WindowFont(QStringLiteral("宋体"), 11));
+    RzLabel1->setFont(WindowFont(QStringLiteral("宋体"), 11));
     RzLabel1->setGeometry(10, 184, 360, 65);
 }
 
 void TFormOnther::selectPage(int index) {
-    if (index >= 0 && index < jx::kOmenPageCount)
+    if (index >= 0 && index < kOmenPageCount)
         RzPageControl1->setCurrentIndex(index);
     else
         RzPageControl1->setCurrentWidget(noPage_);
@@ -71,3 +73,5 @@ TFormOnther* ShowOmenPage(const QString& title, int pageIndex, QWidget* parent) 
     window->show();
     return window;
 }
+
+}  // namespace jx

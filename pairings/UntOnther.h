@@ -6,6 +6,8 @@
 
 class QStackedWidget;
 
+namespace jx {
+
 class TFormOnther : public QDialog {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
 // Opens a further omen window with the title and the page, without blocking the
 // caller; the window frees itself when closed.
 TFormOnther* ShowOmenPage(const QString& title, int pageIndex, QWidget* parent = nullptr);
+
+}  // namespace jx

@@ -5,10 +5,12 @@
 #include <QPixmap>
 #include <array>
 
-#include "pairings/Pictures.h"
 #include "pairings/ServiceTexts.h"
+#include "pairings/WindowPictures.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+
+namespace jx {
 
 namespace {
 
@@ -36,7 +38,7 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("客户服务"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
+    setFont(WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(420, 273);
     setStyleSheet(QStringLiteral("TFrm_servers { background: white; }"));
 
@@ -46,24 +48,23 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
     panel->setStyleSheet(QStringLiteral(
         "#RzPanel1 { background: white; border: 1px solid #A0A0A0; border-radius: 6px; }"));
 
-    for (std::size_t i = 0; i < jx::kServiceBlocks.size(); ++i) {
-        const jx::ServiceBlock& block = jx::kServiceBlocks[i];
+    for (std::size_t i = 0; i < kServiceBlocks.size(); ++i) {
+        const ServiceBlock& block = kServiceBlocks[i];
         const BlockNames& names = kBlockNames[i];
         const int top = kBlockTop + static_cast<int>(i) * kBlockStep;
 
         auto* image = new QLabel(panel);
         image->setObjectName(QString::fromLatin1(names.image));
-        image->setPixmap(QPixmap::fromImage(jx::DrawServiceIcon(block.icon)));
+        image->setPixmap(QPixmap::fromImage(DrawServiceIcon(block.icon)));
         image->setGeometry(14, top, 41, 41);
 
-        auto* heading =
-            new QLabel(jx::ToQString(block.heading) + jx::ToQString(block.value), panel);
+        auto* heading = new QLabel(ToQString(block.heading) + ToQString(block.value), panel);
         heading->setObjectName(QString::fromLatin1(names.heading));
-        heading->setFont(jx::WindowFont(QStringLiteral("宋体"), 12, true));
+        heading->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
         heading->setStyleSheet(QStringLiteral("color: #000080; border: none;"));
         heading->setGeometry(66, top, 340, 18);
 
-        auto* explanation = new QLabel(jx::ToQString(block.explanation), panel);
+        auto* explanation = new QLabel(ToQString(block.explanation), panel);
         explanation->setObjectName(QString::fromLatin1(names.explanation));
         explanation->setWordWrap(true);
         explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,3 +72,5 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
         explanation->setGeometry(66, top + 20, 340, 36);
     }
 }
+
+}  // namespace jx

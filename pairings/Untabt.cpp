@@ -6,9 +6,11 @@
 #include <QTabWidget>
 
 #include "pairings/BabySexChart.h"
-#include "pairings/Pictures.h"
+#include "pairings/WindowPictures.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+
+namespace jx {
 
 namespace {
 
@@ -32,7 +34,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("生男生女"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(jx::WindowFont(QStringLiteral("宋体"), 12));
+    setFont(WindowFont(QStringLiteral("宋体"), 12));
     setFixedSize(586, 446);
 
     auto* panel = new QFrame(this);
@@ -45,19 +47,20 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     RzPageControl1->setGeometry(0, 0, 586, 393);
     RzPageControl1->addTab(
-        PicturePage("TabSheet1", "Image1", jx::DrawChartPicture(jx::kChartYoung, QSize(563, 322))),
+        PicturePage("TabSheet1", "Image1", DrawChartPicture(kChartYoung, QSize(563, 322))),
         QStringLiteral("18到31岁"));
     RzPageControl1->addTab(
-        PicturePage("TabSheet2", "Image2", jx::DrawChartPicture(jx::kChartOlder, QSize(537, 344))),
+        PicturePage("TabSheet2", "Image2", DrawChartPicture(kChartOlder, QSize(537, 344))),
         QStringLiteral("32到44岁"));
-    RzPageControl1->addTab(
-        PicturePage("TabSheet3", "Image3", jx::DrawChartArticle(QSize(544, 178))),
-        QStringLiteral("生男生女有秘诀"));
+    RzPageControl1->addTab(PicturePage("TabSheet3", "Image3", DrawChartArticle(QSize(544, 178))),
+                           QStringLiteral("生男生女有秘诀"));
     RzPageControl1->setCurrentIndex(0);
 
-    auto* RzLabel1 = new QLabel(jx::ToQString(jx::kChartExplanation), panel);
+    auto* RzLabel1 = new QLabel(ToQString(kChartExplanation), panel);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
     RzLabel1->setWordWrap(true);
     RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RzLabel1->setGeometry(17, 400, 552, 40);
 }
+
+}  // namespace jx

@@ -5,6 +5,8 @@
 
 class QTabWidget;
 
+namespace jx {
+
 class TFrm_NanNv : public QDialog {
     Q_OBJECT
 public:
@@ -13,3 +15,5 @@ public:
 private:
     QTabWidget* RzPageControl1;
 };
+
+}  // namespace jx

@@ -61,6 +61,7 @@ void TFrmWangming::RzBitBtn1Click() {
         const std::string trait = Trim(ReadNetName(name).trait);
         RzLabel8_->setText(QStringLiteral("你的性格：") + QString::fromStdString(trait));
     } catch (const std::exception&) {
+        // The window's own answer for a name it cannot read, in place of the error.
         RzLabel8_->setText(QStringLiteral("请重新输入网名，请不要输入特殊字符！"));
     }
 }

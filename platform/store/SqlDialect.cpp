@@ -20,6 +20,9 @@ bool startsWithWordIgnoringCase(std::string_view text, std::size_t at, std::stri
 }
 
 // "2010-4-5" -> "2010-04-05"; anything else is bound as written and finds nothing.
+// The windows build the literal from the date as typed, and the old engine
+// compared it as a date; gn is stored as text, so the date is brought to the
+// stored form here, where the dialect is, and the statement stays as built.
 std::string normaliseDate(std::string_view literal) {
     int parts[3] = {0, 0, 0};
     std::size_t yearDigits = 0;

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "pairings/BabySexChart.h"
-#include "pairings/Pictures.h"
 #include "pairings/Uabout.h"
 #include "pairings/Unt_servers.h"
 #include "pairings/Untabt.h"
+#include "pairings/WindowPictures.h"
 #include "tests/support/FakePlatform.h"
 
 namespace jx::test {

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "app/MainWindowPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

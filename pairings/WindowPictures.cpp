@@ -1,4 +1,4 @@
-#include "pairings/Pictures.h"
+#include "pairings/WindowPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

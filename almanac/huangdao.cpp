@@ -109,6 +109,13 @@ TFormHuangdao::~TFormHuangdao() {
     if (FormHuangdao == this) FormHuangdao = nullptr;
 }
 
+void TFormHuangdao::setDateTexts(const std::string& year, const std::string& month,
+                                 const std::string& day) {
+    SYear->setEditText(ToQString(year));
+    SMonth->setEditText(ToQString(month));
+    Sday->setEditText(ToQString(day));
+}
+
 void TFormHuangdao::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (shown_) return;
@@ -169,9 +176,7 @@ TFormHuangdao* OpenDayView(const std::string& year, const std::string& month,
                            const std::string& day, QWidget* parent,
                            const std::string& connectionString) {
     auto* view = new TFormHuangdao(parent, connectionString);
-    view->SYear->setEditText(QString::fromStdString(year));
-    view->SMonth->setEditText(QString::fromStdString(month));
-    view->Sday->setEditText(QString::fromStdString(day));
+    view->setDateTexts(year, month, day);
     view->show();
     return view;
 }

@@ -22,6 +22,19 @@ public:
     explicit TFormHuangdao(QWidget* parent = nullptr, std::string connectionString = std::string());
     ~TFormHuangdao() override;
 
+    // Sets the texts of the three date lists; the lookup runs on showing.
+    void setDateTexts(const std::string& year, const std::string& month, const std::string& day);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormShow();
+    void RzBitBtn1Click();  // "测算": the lookup
+    void RzBitBtn3Click();  // "打印"
+    void RzBitBtn2Click();  // "关闭"
+
     QComboBox* SYear;
     QComboBox* SMonth;
     QComboBox* Sday;
@@ -32,17 +45,6 @@ public:
     QLabel* Label1;
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
-
-    void RzBitBtn1Click();  // "测算": the lookup
-    void RzBitBtn3Click();  // "打印"
-    void RzBitBtn2Click();  // "关闭"
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void FormShow();
 
     Query ADOQuery1;
     bool shown_ = false;

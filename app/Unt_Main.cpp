@@ -159,8 +159,6 @@ void TFrmmain::buildTabs() {
         panel->setMinimumSize(2 + page.columns * page.buttonWidth, 4 + rows * pitch);
         RzPageControl1->addTab(panel, ToQString(page.caption));
     }
-    RzPanel2 = RzPageControl1->widget(0);
-    RzPanel5 = RzPageControl1->widget(1);
     RzPageControl1->setCurrentIndex(0);
 }
 

@@ -24,49 +24,8 @@ class TFrmmain : public QMainWindow {
 public:
     explicit TFrmmain(QWidget* parent = nullptr);
 
-    QFrame* RzPanel1;
-    QComboBox* SYear;
-    QComboBox* SMonth;
-    QComboBox* Sday;
-    QPushButton* RzButton57;  // "查询"
-    QPushButton* RzButton56;  // "本日吉日"
-    QPushButton* RzButton4;   // "客户服务"
-    QPushButton* RzButton60;  // "软件主页"
-    QPushButton* RzButton59;  // "QQ对话"
-    QScrollArea* ScrollBox1;
-    QTabWidget* RzPageControl1;
-    QWidget* RzPanel2;  // tab "吉日分类"
-    QWidget* RzPanel5;  // tab "其他查询"
-    QLabel* RzStatusPane1;
-
-    void RzButton57Click();
-    void RzButton56Click();
-    void dxBarButton5Click();
-
     // Runs a command of the table: what every menu item and button does.
     void Execute(Command command);
-    // The handlers the controls share, named after them; each runs its row of the table.
-    void dxBarButton171Click() { Execute(Command::AuspiciousDays); }
-    void dxBarButton192Click() { Execute(Command::OmenSneeze); }
-    void dxBarButton193Click() { Execute(Command::OmenHotFace); }
-    void dxBarButton196Click() { Execute(Command::OmenStartledHeart); }
-    void dxBarButton198Click() { Execute(Command::OmenBarkingDog); }
-    void dxBarButton200Click() { Execute(Command::OmenTwitchingEye); }
-    void dxBarButton199Click() { Execute(Command::OmenHotEar); }
-    void dxBarButton197Click() { Execute(Command::OmenRingingEar); }
-    void dxBarButton19Click() { Execute(Command::MobileReading); }
-    void dxBarButton22Click() { Execute(Command::QqReading); }
-    void dxBarButton23Click() { Execute(Command::OtherNumberReading); }
-    void dxBarButton82Click() { Execute(Command::NetNameReading); }
-    void dxBarButton26Click() { Execute(Command::ZodiacPairing); }
-    void dxBarButton39Click() { Execute(Command::BabySexChart); }
-    void dxBarButton43Click() { Execute(Command::PerpetualCalendar); }
-    void dxBarButton53Click() { Execute(Command::CustomerService); }
-    void dxBarButton45Click() { Execute(Command::About); }
-    void dxBarButton44Click() { Execute(Command::HomePage); }
-    void dxBarButton63Click() { Execute(Command::MailUs); }
-    void dxBarButton64Click() { Execute(Command::QqChat); }
-    void dxBarButton47Click() { Execute(Command::Upgrade); }
 
     // The modal feature windows, each from its latest use.
     const FeatureWindows& featureWindows() const { return featureWindows_; }
@@ -88,6 +47,22 @@ private:
     // Connects a control's signal to the command; entries without effect stay unconnected.
     template <class Control, class Signal>
     void bindCommand(Control* control, Signal signal, Command command);
+    void RzButton57Click();    // "查询"
+    void RzButton56Click();    // "本日吉日"
+    void dxBarButton5Click();  // "退出"
+
+    QFrame* RzPanel1;
+    QComboBox* SYear;
+    QComboBox* SMonth;
+    QComboBox* Sday;
+    QPushButton* RzButton57;  // "查询"
+    QPushButton* RzButton56;  // "本日吉日"
+    QPushButton* RzButton4;   // "客户服务"
+    QPushButton* RzButton60;  // "软件主页"
+    QPushButton* RzButton59;  // "QQ对话"
+    QScrollArea* ScrollBox1;
+    QTabWidget* RzPageControl1;
+    QLabel* RzStatusPane1;
 
     bool shown_ = false;
     bool exitConfirmed_ = false;

@@ -22,6 +22,7 @@
 #include "pairings/UntOnther.h"
 #include "platform/QtText.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Find.h"
 
 namespace jx {
 namespace {
@@ -116,9 +117,9 @@ protected:
     }
 
     void click(QPushButton* control) {
-        for (int page = 0; page < window->RzPageControl1->count(); ++page)
-            if (window->RzPageControl1->widget(page)->isAncestorOf(control))
-                window->RzPageControl1->setCurrentIndex(page);
+        auto* tabs = test::Find<QTabWidget>(*window, "RzPageControl1");
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->widget(page)->isAncestorOf(control)) tabs->setCurrentIndex(page);
         QTest::mouseClick(control, Qt::LeftButton);
     }
 
@@ -197,15 +198,18 @@ TEST_F(MainWindowCommandsTest, TheMenuBarIsBuiltFromTheTable) {
 }
 
 TEST_F(MainWindowCommandsTest, TheTabsHoldTheirButtonsAllVisibleAcross) {
-    ASSERT_EQ(window->RzPageControl1->count(), static_cast<int>(kTabPages.size()));
-    EXPECT_EQ(window->RzPageControl1->currentIndex(), 0);
+    ASSERT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->count(),
+              static_cast<int>(kTabPages.size()));
+    EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->currentIndex(), 0);
     for (std::size_t i = 0; i < kTabPages.size(); ++i) {
         const TabPage& page = kTabPages[i];
         SCOPED_TRACE(page.sheet.data());
-        QWidget* panel = window->RzPageControl1->widget(static_cast<int>(i));
-        EXPECT_EQ(window->RzPageControl1->tabText(static_cast<int>(i)), ToQString(page.caption));
+        QWidget* panel =
+            test::Find<QTabWidget>(*window, "RzPageControl1")->widget(static_cast<int>(i));
+        EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->tabText(static_cast<int>(i)),
+                  ToQString(page.caption));
         EXPECT_EQ(panel->objectName(), ToQString(page.panel));
-        window->RzPageControl1->setCurrentIndex(static_cast<int>(i));
+        test::Find<QTabWidget>(*window, "RzPageControl1")->setCurrentIndex(static_cast<int>(i));
         QApplication::processEvents();
         std::set<int> lefts;
         std::set<int> tops;
@@ -217,23 +221,27 @@ TEST_F(MainWindowCommandsTest, TheTabsHoldTheirButtonsAllVisibleAcross) {
             lefts.insert(control->x());
             tops.insert(control->y());
             // Nothing is cut off at the right edge of the left column.
-            const QPoint inView = control->mapTo(window->ScrollBox1->viewport(), QPoint(0, 0));
+            const QPoint inView = control->mapTo(
+                test::Find<QScrollArea>(*window, "ScrollBox1")->viewport(), QPoint(0, 0));
             EXPECT_GE(inView.x(), 0) << entry.name;
-            EXPECT_LE(inView.x() + control->width(), window->ScrollBox1->viewport()->width())
+            EXPECT_LE(inView.x() + control->width(),
+                      test::Find<QScrollArea>(*window, "ScrollBox1")->viewport()->width())
                 << entry.name;
         }
         EXPECT_EQ(lefts.size(), static_cast<std::size_t>(page.columns));
         EXPECT_EQ(tops.size(), page.buttons.size() / static_cast<std::size_t>(page.columns));
     }
-    EXPECT_EQ(window->RzPanel2, window->RzPageControl1->widget(0));
-    EXPECT_EQ(window->RzPanel5, window->RzPageControl1->widget(1));
+    EXPECT_EQ(test::Find<QWidget>(*window, "RzPanel2"),
+              test::Find<QTabWidget>(*window, "RzPageControl1")->widget(0));
+    EXPECT_EQ(test::Find<QWidget>(*window, "RzPanel5"),
+              test::Find<QTabWidget>(*window, "RzPageControl1")->widget(1));
 }
 
 TEST_F(MainWindowCommandsTest, TopPanelButtonsCarryTheirCaptions) {
     for (const ButtonEntry& entry : kTopPanelButtons) {
         QPushButton* control = button(entry.name);
         ASSERT_NE(control, nullptr) << entry.name;
-        EXPECT_TRUE(window->RzPanel1->isAncestorOf(control));
+        EXPECT_TRUE(test::Find<QFrame>(*window, "RzPanel1")->isAncestorOf(control));
         EXPECT_EQ(control->text(), ToQString(entry.caption));
     }
 }
@@ -268,7 +276,7 @@ TEST_F(MainWindowCommandsTest, AButtonDoesWhatTheMenuItemOfItsCommandDoes) {
 }
 
 TEST_F(MainWindowCommandsTest, EntriesWithoutEffectLeaveEverythingAsItWas) {
-    window->SYear->setEditText(QStringLiteral("2011"));
+    test::Find<QComboBox>(*window, "SYear")->setEditText(QStringLiteral("2011"));
     const QWidgetList before = QApplication::topLevelWidgets();
     int entries = 0;
     for (const BoundAction& bound : actions) {
@@ -286,7 +294,7 @@ TEST_F(MainWindowCommandsTest, EntriesWithoutEffectLeaveEverythingAsItWas) {
     EXPECT_EQ(entries, 16 + 18 + 26 + 2 + 2 + 54 + 4);  // menus 吉日 to 解梦, then the tabs
     EXPECT_EQ(QApplication::topLevelWidgets(), before);
     EXPECT_TRUE(fake->errors.empty());
-    EXPECT_EQ(window->SYear->currentText(), QStringLiteral("2011"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SYear")->currentText(), QStringLiteral("2011"));
     EXPECT_TRUE(window->isVisible());
 }
 
@@ -337,7 +345,7 @@ TEST_F(MainWindowCommandsTest, ACalendarOpenedAgainStartsFromToday) {
         years.push_back(calendar.Label1->text());
         QTest::mouseClick(calendar.UpDown1->upButton(), Qt::LeftButton);
     };
-    window->dxBarButton43Click();
+    menuItem(Command::PerpetualCalendar)->trigger();
     click(button("RzButton78"));
     EXPECT_EQ(years, (std::vector<QString>{QStringLiteral("2012"), QStringLiteral("2012")}));
 }
@@ -352,7 +360,7 @@ TEST_F(MainWindowCommandsTest, TwoAuspiciousDayCommandsOpenTwoDayViews) {
     for (TFormHuangdao* view : views) {
         EXPECT_TRUE(view->isVisible());
         EXPECT_FALSE(view->isModal());
-        EXPECT_EQ(view->Sday->currentText(), QStringLiteral("05"));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "Sday")->currentText(), QStringLiteral("05"));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/Unt_Main.h"
 #include "common/Publisher.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Find.h"
 
 namespace jx {
 namespace {
@@ -41,48 +42,51 @@ protected:
     }
 
     void select(const QString& y, const QString& m, const QString& d) {
-        window->SYear->setEditText(y);
-        window->SMonth->setEditText(m);
-        window->Sday->setEditText(d);
+        test::Find<QComboBox>(*window, "SYear")->setEditText(y);
+        test::Find<QComboBox>(*window, "SMonth")->setEditText(m);
+        test::Find<QComboBox>(*window, "Sday")->setEditText(d);
     }
 };
 
 TEST_F(MainWindowTest, OpensShowingTodayAndTheLayout) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("吉星择日通"));
-    EXPECT_EQ(window->SYear->currentText(), QStringLiteral("2012"));
-    EXPECT_EQ(window->SMonth->currentText(), QStringLiteral("03"));
-    EXPECT_EQ(window->Sday->currentText(), QStringLiteral("05"));
-    EXPECT_EQ(window->SYear->count(), 11);
-    EXPECT_EQ(window->SYear->itemText(0), QStringLiteral("2010"));
-    EXPECT_EQ(window->SMonth->itemText(0), QStringLiteral("01"));
-    EXPECT_EQ(window->Sday->itemText(30), QStringLiteral("31"));
-    EXPECT_EQ(window->RzPanel1->height(), 84);
-    EXPECT_EQ(window->ScrollBox1->width(), 186);
-    EXPECT_EQ(window->RzPageControl1->currentIndex(), 0);
-    EXPECT_EQ(window->RzPageControl1->tabText(0), QStringLiteral("吉日分类"));
-    EXPECT_EQ(window->RzPageControl1->tabText(1), QStringLiteral("其他查询"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SYear")->currentText(), QStringLiteral("2012"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SMonth")->currentText(), QStringLiteral("03"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "Sday")->currentText(), QStringLiteral("05"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SYear")->count(), 11);
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SYear")->itemText(0), QStringLiteral("2010"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SMonth")->itemText(0), QStringLiteral("01"));
+    EXPECT_EQ(test::Find<QComboBox>(*window, "Sday")->itemText(30), QStringLiteral("31"));
+    EXPECT_EQ(test::Find<QFrame>(*window, "RzPanel1")->height(), 84);
+    EXPECT_EQ(test::Find<QScrollArea>(*window, "ScrollBox1")->width(), 186);
+    EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->currentIndex(), 0);
+    EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->tabText(0),
+              QStringLiteral("吉日分类"));
+    EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->tabText(1),
+              QStringLiteral("其他查询"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(MainWindowTest, QueryShowsTheFirstFailedCheckAndOpensNothing) {
     select(QString(), QString(), QString());
-    QTest::mouseClick(window->RzButton57, Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton57"), Qt::LeftButton);
     select(QStringLiteral("2011"), QStringLiteral("02"), QStringLiteral("29"));
-    QTest::mouseClick(window->RzButton57, Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton57"), Qt::LeftButton);
     EXPECT_EQ(fake->infos, (std::vector<QString>{QStringLiteral("请选择年!"),
                                                  QStringLiteral("请选择有效的日期!")}));
     EXPECT_TRUE(dayViews(*window).isEmpty());
-    EXPECT_EQ(window->SMonth->currentText(), QStringLiteral("02"));  // the lists keep the input
+    EXPECT_EQ(test::Find<QComboBox>(*window, "SMonth")->currentText(),
+              QStringLiteral("02"));  // the lists keep the input
 }
 
 TEST_F(MainWindowTest, QueryPassesTheTrimmedTextsAsTyped) {
     select(QStringLiteral(" 2010 "), QStringLiteral("4"), QStringLiteral("5"));
-    QTest::mouseClick(window->RzButton57, Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton57"), Qt::LeftButton);
     const auto views = dayViews(*window);
     ASSERT_EQ(views.size(), 1);
-    EXPECT_EQ(views[0]->SYear->currentText(), QStringLiteral("2010"));
-    EXPECT_EQ(views[0]->SMonth->currentText(), QStringLiteral("4"));
-    EXPECT_EQ(views[0]->Sday->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(test::Find<QComboBox>(*views[0], "SYear")->currentText(), QStringLiteral("2010"));
+    EXPECT_EQ(test::Find<QComboBox>(*views[0], "SMonth")->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(test::Find<QComboBox>(*views[0], "Sday")->currentText(), QStringLiteral("5"));
     EXPECT_TRUE(views[0]->isVisible());
     EXPECT_FALSE(views[0]->isModal());
     EXPECT_TRUE(fake->infos.empty());
@@ -90,14 +94,14 @@ TEST_F(MainWindowTest, QueryPassesTheTrimmedTextsAsTyped) {
 
 TEST_F(MainWindowTest, TodaysAlmanacIgnoresTheListsAndOpensAFreshViewEachTime) {
     select(QStringLiteral("abcd"), QString(), QString());
-    QTest::mouseClick(window->RzButton56, Qt::LeftButton);
-    QTest::mouseClick(window->RzButton56, Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton56"), Qt::LeftButton);
+    QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton56"), Qt::LeftButton);
     const auto views = dayViews(*window);
     ASSERT_EQ(views.size(), 2);
     for (TFormHuangdao* view : views) {
-        EXPECT_EQ(view->SYear->currentText(), QStringLiteral("2012"));
-        EXPECT_EQ(view->SMonth->currentText(), QStringLiteral("03"));
-        EXPECT_EQ(view->Sday->currentText(), QStringLiteral("05"));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "SYear")->currentText(), QStringLiteral("2012"));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "SMonth")->currentText(), QStringLiteral("03"));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "Sday")->currentText(), QStringLiteral("05"));
     }
     EXPECT_TRUE(fake->infos.empty());
 }

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages needed to build, run and test the program.
 set -e
 packages="build-essential cmake pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev libsqlite3-dev unicode-data
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk"

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -18,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/SaveFile.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
 
@@ -41,19 +41,6 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& cap
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 37, 75, 25);
     return button;
-}
-
-// Writes the file through a temporary beside it, so a failed write leaves any
-// existing file as it was.
-bool WriteWhole(const QString& fileName, const std::string& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace
@@ -146,7 +133,8 @@ void TFrm_SxPeid::RzBitBtn2Click() {
     for (const QString& line : memoText.split(QLatin1Char('\n')))
         lines.push_back(line.toStdString());
     // A failed write is silent, like every other failure of this window.
-    WriteWhole(QString::fromStdString(SavedFileName(chosen->toStdString())), SavedFileBytes(lines));
+    SaveFileWhole(QString::fromStdString(SavedFileName(chosen->toStdString())),
+                  SavedFileBytes(lines));
 }
 
 }  // namespace jx

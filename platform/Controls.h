@@ -2,10 +2,12 @@
 // Controls placed at fixed positions and named after their form names, as the
 // windows lay them out.
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 namespace jx {
 
@@ -39,6 +41,11 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// The style's picture `which`, one icon for the whole application. Qt caches
+// an icon's drawn pixmaps under that icon's own key, so an icon made anew for
+// every window left its pixmaps behind when the window was gone.
+QIcon SharedStandardIcon(QStyle::StandardPixmap which);
 
 // A panel painted with a vertical gradient from `top` to `bottom` over its
 // whole height. Painted rather than styled, so the window's font reaches the

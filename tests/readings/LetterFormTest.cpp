@@ -3,9 +3,11 @@
 #include <set>
 
 #include "common/Gbk.h"
+#include "common/Text.h"
 #include "readings/IMCode.h"
 #include "readings/PinyinTable.h"
 #include "readings/wm.h"
+#include "tests/support/TableDigest.h"
 
 namespace jx {
 namespace {
@@ -119,6 +121,26 @@ TEST(GetLetterForm, KeepsTheFirst255Characters) {
     // The cut comes before the last letter is taken: "...1" reads as "A".
     EXPECT_EQ(reading.trait, traitOf('a'));
     EXPECT_EQ(GetLetterForm(ToGbk(twelves)), reading.letterForm);
+}
+
+// The digests below were computed once from the tables as the system's own
+// description gives them, one entry a line.
+TEST(NetNameTraits, TheWholeTableIsTheOneTranscribed) {
+    const std::string text =
+        test::JoinLines(NetNameTraits, [](std::string_view trait) { return Trim(trait); });
+    EXPECT_EQ(test::Sha256Hex(text),
+              "73f4ddb98c4177db020170e8707a0cb0a586752a5c483cf2bf188e3f533b2b27")
+        << "NetNameTraits differs from its source";
+}
+
+TEST(NumeralDigits, TheWholeTableIsTheOneTranscribed) {
+    const auto same = [](std::string_view entry) { return std::string(entry); };
+    EXPECT_EQ(test::Sha256Hex(test::JoinLines(NumeralDigits, same)),
+              "0a7d855bc61f446e21e268551d78dda3414ad3f001a65872fff86344264343f2")
+        << "NumeralDigits differs from its source";
+    EXPECT_EQ(test::Sha256Hex(test::JoinLines(GreekLetters, same)),
+              "05ac9eafd0105b20af27de01e190c28d38d340640579b3e57606cb6865c41944")
+        << "GreekLetters differs from its source";
 }
 
 TEST(DigitsToLetters, ReplacesEveryDigit) {

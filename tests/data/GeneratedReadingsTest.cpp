@@ -77,6 +77,27 @@ TEST(GeneratedDream, HoldsTheEightyReadingsOfItsSource) {
     }
 }
 
+// Characters of a UTF-8 text: its bytes that do not continue a sequence.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+TEST(GeneratedDream, EveryTitleIsTwoFourCharacterPhrases) {
+    const Rows rows = ReadAll("dream.dll", "SELECT num, title FROM shouji");
+    ASSERT_EQ(rows.size(), 80u);
+    const std::string comma = "，";
+    for (const auto& row : rows) {
+        const std::string& title = row[1];
+        const auto at = title.find(comma);
+        ASSERT_NE(at, std::string::npos) << row[0] << " " << title;
+        EXPECT_EQ(CharacterCount(title.substr(0, at)), 4u) << row[0] << " " << title;
+        EXPECT_EQ(CharacterCount(title.substr(at + comma.size())), 4u) << row[0] << " " << title;
+    }
+}
+
 TEST(GeneratedDream, ThePhoneCommandReadsTheRowOfTheNumbersKey) {
     const auto source = data::ParseShouji(data::ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
     // 5678 = 70 * 80 + 78; 0080 leaves 0.

@@ -176,6 +176,46 @@ TEST(PinyinIndex, HoldsTheTellingReadings) {
     for (const Case& c : cases) EXPECT_EQ(syllableOf(c.character), c.syllable) << c.character;
 }
 
+TEST(PinyinIndex, CharactersWithSeveralReadingsTakeTheEverydayOne) {
+    struct Case {
+        const char* character;
+        const char* letter;
+        const char* word;  // where the reading is heard
+    };
+    const Case cases[] = {
+        {"茄", "Q", "茄子"},
+        {"泊", "B", "停泊"},
+        {"傀", "K", "傀儡"},
+        {"椎", "Z", "脊椎"},
+        {"幢", "Z", "一幢"},
+        {"晟", "S", "人名"},
+        {"靓", "L", "靓丽"},
+        {"焘", "T", "人名"},
+        {"龈", "Y", "牙龈"},
+        {"蹒", "P", "蹒跚"},
+        {"咳", "K", "咳嗽"},
+        {"翟", "Z", "姓氏"},
+        {"曝", "B", "曝光"},
+        {"吁", "Y", "呼吁"},
+        {"埔", "P", "黄埔"},
+        {"辗", "Z", "辗转"},
+        {"栅", "Z", "栅栏"},
+        {"轧", "Y", "倾轧"},
+        {"彷", "P", "彷徨"},
+        {"噱", "X", "噱头"},
+        // Both readings are common; the words with zhān and with shi are far more frequent.
+        {"粘", "Z", "粘贴"},
+        {"匙", "S", "钥匙"},
+        // A traditional form reads like its simplified form, telling rows included.
+        {"靚", "L", "靚麗"},
+        {"齦", "Y", "牙齦"},
+        {"長", "Z", "長大"},
+        {"調", "T", "調皮"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetLetterForm(ToGbk(c.character)), c.letter) << c.character << " " << c.word;
+}
+
 TEST(PinyinIndex, FillsOnlyTheChineseCharacterAreas) {
     int filled = 0;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {

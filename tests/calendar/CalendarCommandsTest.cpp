@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         LunarCase{{"lunar", "2009", "6", "27"}, "-505\t闰五\t初五\t\t\t\t丑牛\t巨蟹座\n"},
         LunarCase{{"lunar", "2008", "5", "11"}, "407\t四月\t初七\t\t\t母亲节\t子鼠\t金牛座\n"},
         LunarCase{{"lunar", "1901", "1", "1"}, "1111\t冬月\t十一\t\t\t元旦节\t子鼠\t摩羯座\n"},
-        LunarCase{{"lunar", "2050", "12", "31"}, "1118\t冬月\t十八\t\t\t\t午马\t摩羯座\n"}));
+        LunarCase{{"lunar", "2050", "12", "31"}, "1118\t冬月\t十八\t\t\t\t午马\t摩羯座\n"}),
+    [](const auto& info) { return jx::test::ArgumentsCaseName(info.param.args); });
 
 // Outside the calendar's years the answers would be half empty (and the
 // animal of early 2051 wrong): a message instead, for both commands.
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(LunarCommand, LunarCommandRejects,
                                          jx::cli::Arguments{"lunar", "年", "1", "1"},
                                          jx::cli::Arguments{"lunar", "2008x", "1", "1"},
                                          jx::cli::Arguments{"lunar", "", "1", "1"},
-                                         jx::cli::Arguments{"lunar", "99999999999", "1", "1"}));
+                                         jx::cli::Arguments{"lunar", "99999999999", "1", "1"}),
+                         [](const auto& info) { return jx::test::ArgumentsCaseName(info.param); });
 
 TEST(LunarCommand, NeedsThreeArguments) {
     for (const jx::cli::Arguments& args :

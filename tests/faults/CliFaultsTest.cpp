@@ -72,9 +72,7 @@ protected:
 
     // The data files and folders, without the program itself.
     std::map<std::string, std::string> dataSnapshot() {
-        auto entries = Snapshot(data.path(""));
-        entries.erase("jixing-cli");
-        return entries;
+        return Snapshot(data.path(""), "jixing-cli");
     }
 };
 

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -34,7 +33,9 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 
 std::string readBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string bytes(fs::file_size(path), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 }  // namespace
@@ -120,10 +121,11 @@ std::unique_ptr<ForeignLock> DamageFile(const std::string& path, Damage damage,
     return nullptr;
 }
 
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
+std::map<std::string, std::string> Snapshot(const std::string& folder, std::string_view except) {
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder).string();
+        if (name == except) continue;
         entries[name] = entry.is_directory() ? "<dir>" : readBytes(entry.path().string());
     }
     return entries;

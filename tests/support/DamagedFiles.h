@@ -59,7 +59,9 @@ private:
 std::unique_ptr<ForeignLock> DamageFile(const std::string& path, Damage damage,
                                         std::string_view table, std::string_view column);
 
-// Every entry under a folder, with the bytes of each file ("<dir>" for a folder).
-std::map<std::string, std::string> Snapshot(const std::string& folder);
+// Every entry under a folder but `except`, with the bytes of each file
+// ("<dir>" for a folder).
+std::map<std::string, std::string> Snapshot(const std::string& folder,
+                                            std::string_view except = {});
 
 }  // namespace jx::test

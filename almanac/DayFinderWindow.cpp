@@ -35,7 +35,7 @@ namespace {
 
 using almanac::Date;
 
-constexpr int kWidth = 760;
+constexpr int kWidth = 860;
 constexpr int kHeight = 540;
 constexpr int kCriteriaHeight = 168;
 constexpr int kTableTop = 216;
@@ -51,8 +51,10 @@ Date FromQDate(const QDate& date) {
                 std::chrono::day{unsigned(date.day())}};
 }
 
-QDateEdit* CreateDateEdit(QWidget* parent, const char* name, QRect geometry) {
+QDateEdit* CreateDateEdit(QWidget* parent, const char* name, QRect geometry,
+                          const QString& accessibleName) {
     auto* edit = new QDateEdit(parent);
+    edit->setAccessibleName(accessibleName);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edit->setDateRange(ToQDate(almanac::kFirstFindDay), ToQDate(almanac::kLastFindDay));
@@ -104,11 +106,12 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     for (std::string_view term : almanac::kActivityTerms) activity_->addItem(ToQString(term));
     activity_->setCurrentIndex(-1);
     activity_->setGeometry(52, 22, 120, 22);
+    activity_->setAccessibleName(QStringLiteral("事项"));
 
     PlaceLabel(criteria_, "FromLabel", QStringLiteral("起始日期："), 186, 26);
-    from_ = CreateDateEdit(criteria_, "FromDate", {250, 22, 104, 22});
+    from_ = CreateDateEdit(criteria_, "FromDate", {250, 22, 104, 22}, QStringLiteral("起始日期"));
     PlaceLabel(criteria_, "ToLabel", QStringLiteral("结束日期："), 368, 26);
-    to_ = CreateDateEdit(criteria_, "ToDate", {432, 22, 104, 22});
+    to_ = CreateDateEdit(criteria_, "ToDate", {432, 22, 104, 22}, QStringLiteral("结束日期"));
     query_ = PlaceButton(criteria_, "QueryButton", QStringLiteral("查询"), {660, 20, 80, 26});
 
     PlaceLabel(criteria_, "QuickLabel", QStringLiteral("快速选择："), 10, 56);
@@ -173,7 +176,7 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {82, 52, 72, 40, 36, 82, 92, 200};
+    const int widths[] = {84, 56, 76, 44, 40, 84, 104, 220};
     for (int i = 0; i < static_cast<int>(std::size(widths)); ++i)
         table_->setColumnWidth(i, widths[i]);
     table_->installEventFilter(this);
@@ -199,9 +202,8 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
 DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index, int y) {
     const QString number = QString::number(index + 1);
     auto name = [&](const char* part) { return QStringLiteral("Person%1%2").arg(number, part); };
-    QLabel* label = PlaceLabel(
-        parent, "", index == 0 ? QStringLiteral("当事人一：") : QStringLiteral("当事人二："), 10,
-        y + 4);
+    const QString who = index == 0 ? QStringLiteral("当事人一") : QStringLiteral("当事人二");
+    QLabel* label = PlaceLabel(parent, "", who + QStringLiteral("："), 10, y + 4);
     label->setObjectName(name("Label"));
     Person person;
     person.kind = new QComboBox(parent);
@@ -209,17 +211,21 @@ DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index
     person.kind->addItems(
         {QStringLiteral("不指定"), QStringLiteral("按生肖"), QStringLiteral("按出生日期")});
     person.kind->setGeometry(80, y, 96, 22);
+    person.kind->setAccessibleName(who);
     person.animal = new QComboBox(parent);
     person.animal->setObjectName(name("Animal"));
     for (std::string_view animal : kAnimalNames) person.animal->addItem(ToQString(animal));
     person.animal->setGeometry(182, y, 52, 22);
-    person.birth = CreateDateEdit(parent, "", {240, y, 104, 22});
+    person.animal->setAccessibleName(who + QStringLiteral("的生肖"));
+    person.birth =
+        CreateDateEdit(parent, "", {240, y, 104, 22}, who + QStringLiteral("的出生日期"));
     person.birth->setObjectName(name("Birth"));
     person.birth->setDate(QDate(1990, 1, 1));
     person.birthAnimal = new QLabel(parent);
     person.birthAnimal->setObjectName(name("BirthAnimal"));
     person.birthAnimal->setTextFormat(Qt::PlainText);
     person.birthAnimal->setGeometry(350, y + 4, 70, 16);
+    person.birthAnimal->setAccessibleName(who + QStringLiteral("的生肖"));
     const Person copy = person;
     connect(person.kind, &QComboBox::currentIndexChanged, this,
             [this, copy] { updatePerson(copy); });
@@ -363,6 +369,7 @@ void DayFinderWindow::resizeEvent(QResizeEvent* event) {
     const int h = height();
     panel_->setGeometry(0, 0, w, h);
     criteria_->setGeometry(4, 2, w - 8, kCriteriaHeight);
+    query_->move(criteria_->width() - 92, query_->y());
     summary_->setGeometry(8, kCriteriaHeight + 6, w - 16, kTableTop - kCriteriaHeight - 10);
     table_->setGeometry(4, kTableTop, w - 8, h - kTableTop - kButtonRowHeight);
     const int y = h - kButtonRowHeight + 7;

@@ -55,8 +55,8 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 }  // namespace
 
 std::array<std::string, 9> FoundDayCells(const FoundDay& day) {
-    return {day.dateText, day.weekday, day.lunarDate, day.dayCycle,    day.jianChu,
-            day.zhiShen,  day.cong,    day.hours,     ReasonsText(day)};
+    return {day.dateText, day.weekday, day.lunarDate,    day.dayCycle, day.jianChu,
+            day.zhiShen,  day.cong,    ReasonsText(day), day.hours};
 }
 
 std::string FoundDaysTsv(const FindResult& result) {

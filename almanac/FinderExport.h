@@ -12,8 +12,9 @@
 namespace jx::almanac {
 
 // The columns of the result table, of the CSV header and of the printed report.
+// The reasons come before the long list of hours.
 inline constexpr std::array<std::string_view, 9> kFoundDayColumns = {
-    "日期", "星期", "农历", "干支", "建除", "值神", "冲煞", "吉时", "理由"};
+    "日期", "星期", "农历", "干支", "建除", "值神", "冲煞", "理由", "吉时"};
 
 // The cells of a day, in the order of kFoundDayColumns.
 std::array<std::string, 9> FoundDayCells(const FoundDay& day);

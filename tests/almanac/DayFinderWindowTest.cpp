@@ -185,8 +185,8 @@ TEST_F(DayFinderWindowTest, ATypedWordDatesAPersonAndATickFindTheDaysAndOpenOne)
                                 QStringLiteral("除"),
                                 QStringLiteral("金匮(黄道)"),
                                 QStringLiteral("猴(甲申) 煞北"),
-                                QStringLiteral("甲子时 乙丑时"),
-                                QStringLiteral("宜嫁娶 · 黄道(金匮) · 不冲猪")};
+                                QStringLiteral("宜嫁娶 · 黄道(金匮) · 不冲猪"),
+                                QStringLiteral("甲子时 乙丑时")};
     for (int column = 0; column < second.size(); ++column)
         EXPECT_EQ(table().item(1, column)->text(), second[column]) << column;
     EXPECT_TRUE(summary().endsWith(QStringLiteral("三娘煞0、非黄道1，剩2天")));
@@ -334,7 +334,7 @@ TEST_F(DayFinderWindowTest, PrintsAndExportsCsvAndICalendarThatReadBack) {
     const auto rows = test::ReadCsv(csvFile.readAll().toStdString());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1][0], "2027-01-08");
-    EXPECT_EQ(rows[3][8], "宜嫁娶");
+    EXPECT_EQ(rows[3][7], "宜嫁娶");
 
     fake->saveFileAnswer = QString::fromStdString(files.path("days.ICS"));
     click("ExportButton");

@@ -52,11 +52,11 @@ TEST(FinderExport, CsvReadsBackToTheHeaderAndTheCells) {
     const std::string csv = FoundDaysCsv(TwoDays());
     const auto rows = test::ReadCsv(csv);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], (test::CsvRow{"日期", "星期", "农历", "干支", "建除", "值神", "冲煞", "吉时",
-                                     "理由"}));
+    EXPECT_EQ(rows[0], (test::CsvRow{"日期", "星期", "农历", "干支", "建除", "值神", "冲煞", "理由",
+                                     "吉时"}));
     EXPECT_EQ(rows[1],
               (test::CsvRow{"2027-01-05", "星期二", "腊月初三", "丙子", "满", "青龙(黄道)",
-                            "马(庚午) 煞南", "甲子时 乙丑时", "宜嫁娶 · 黄道(青龙) · 不冲猪"}));
+                            "马(庚午) 煞南", "宜嫁娶 · 黄道(青龙) · 不冲猪", "甲子时 乙丑时"}));
     EXPECT_EQ(rows[2][6], "鸡, \"酉\"; 煞西\\");
     EXPECT_NE(csv.find("\"鸡, \"\"酉\"\"; 煞西\\\""), std::string::npos);
     EXPECT_EQ(test::ReadCsv(FoundDaysCsv({})).size(), 1u);
@@ -117,8 +117,8 @@ TEST(FinderExport, FoldingNeverSplitsACharacterAndKeepsLinesWithin75Octets) {
 TEST(FinderExport, TheReportHasTheSummaryTheHeadsAndALinePerDay) {
     const std::string report = FoundDaysReport("共2天，剩2天", TwoDays());
     EXPECT_TRUE(
-        report.starts_with("共2天，剩2天\n\n日期  星期  农历  干支  建除  值神  冲煞  吉时  "
-                           "理由\n2027-01-05  星期二  腊月初三  丙子"));
+        report.starts_with("共2天，剩2天\n\n日期  星期  农历  干支  建除  值神  冲煞  理由  "
+                           "吉时\n2027-01-05  星期二  腊月初三  丙子"));
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 4);
 }
 

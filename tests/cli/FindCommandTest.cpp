@@ -89,7 +89,7 @@ TEST(FindCommand, WritesCsvAndICalendarThatReadBack) {
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[0][0], "日期");
     EXPECT_EQ(rows[2][0], "2027-01-05");
-    EXPECT_EQ(rows[2][8], "宜嫁娶 · 黄道(司命) · 不冲猪");
+    EXPECT_EQ(rows[2][7], "宜嫁娶 · 黄道(司命) · 不冲猪");
     EXPECT_EQ(csv.err, kQuarterSummary);
 
     Arguments icsArgs = range;

@@ -66,13 +66,13 @@ constexpr std::array<std::string_view, 60> kTaiShenOfDay = {
 };
 // clang-format on
 
-TEST(ClassicalTables, NaYinOfEveryDayIsTheIndependentCopys) {
+TEST(ClassicalTables, NaYinOfEveryDayMatchesTheIndependentCopy) {
     for (int cycle = 0; cycle < 60; ++cycle)
         EXPECT_EQ(NaYin(cycle), kNaYinByPair[static_cast<std::size_t>(cycle / 2)])
             << "纳音 of " << CycleName(cycle);
 }
 
-TEST(ClassicalTables, PengZuOfEveryDayIsTheIndependentCopys) {
+TEST(ClassicalTables, PengZuOfEveryDayMatchesTheIndependentCopy) {
     for (int cycle = 0; cycle < 60; ++cycle)
         EXPECT_EQ(PengZu(cycle),
                   std::string(kPengZuOfStem[static_cast<std::size_t>(cycle % 10)]) + " " +
@@ -80,7 +80,7 @@ TEST(ClassicalTables, PengZuOfEveryDayIsTheIndependentCopys) {
             << "彭祖百忌 of " << CycleName(cycle);
 }
 
-TEST(ClassicalTables, TaiShenOfEveryDayIsTheIndependentCopys) {
+TEST(ClassicalTables, TaiShenOfEveryDayMatchesTheIndependentCopy) {
     for (int cycle = 0; cycle < 60; ++cycle)
         EXPECT_EQ(TaiShen(cycle), kTaiShenOfDay[static_cast<std::size_t>(cycle)])
             << "胎神 of " << CycleName(cycle);

@@ -93,6 +93,10 @@ std::string SummaryText(const FindRequest& request, const FindSummary& summary);
 // "宜嫁娶" or, for two terms, "宜移徙或入宅".
 std::string SuitsText(const std::vector<std::string>& terms);
 
+// The columns of huangdao the finder reads, for the statement that selects
+// the range's rows.
+inline constexpr std::string_view kFinderColumns = "gn,nn,suici,cong,yi,ji,jishi";
+
 // Reads a field of the current row of huangdao by column name.
 using RowField = std::function<std::string(std::string_view column)>;
 

@@ -294,7 +294,7 @@ void DayFinderWindow::search() {
     // with the window as it was.
     Query query;
     query.setConnectionString(connectionString_);
-    OpenDayRange(query, almanac::IsoDateText(request.range.from),
+    OpenDayRange(query, almanac::kFinderColumns, almanac::IsoDateText(request.range.from),
                  almanac::IsoDateText(request.range.to));
     almanac::FindResult result = almanac::FindDays(request, query);
 

@@ -32,7 +32,8 @@ void RunSearch(benchmark::State& state, const FindRequest& request) {
     for (auto _ : state) {
         jx::Query query;
         query.setConnectionString(connection);
-        jx::OpenDayRange(query, IsoDateText(request.range.from), IsoDateText(request.range.to));
+        jx::OpenDayRange(query, kFinderColumns, IsoDateText(request.range.from),
+                         IsoDateText(request.range.to));
         const FindResult result = FindDays(request, query);
         kept = result.days.size();
         benchmark::DoNotOptimize(result);

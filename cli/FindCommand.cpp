@@ -143,7 +143,8 @@ int RunFind(const Arguments& args, Context& context) {
     try {
         Query query;
         query.setConnectionString(MakeConnectionString(context.dataFolder, "SanBirth.dll"));
-        OpenDayRange(query, IsoDateText(request.range.from), IsoDateText(request.range.to));
+        OpenDayRange(query, kFinderColumns, IsoDateText(request.range.from),
+                     IsoDateText(request.range.to));
         result = FindDays(request, query);
     } catch (const std::exception& error) {
         context.err << WithFullStop(error.what()) << "\n";

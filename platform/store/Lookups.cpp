@@ -21,8 +21,11 @@ std::string DayQueryText(std::string_view dateText) {
     return text;
 }
 
-std::string DayRangeQueryText(std::string_view firstDateText, std::string_view lastDateText) {
-    std::string text = "Select * from huangdao where gn between #";
+std::string DayRangeQueryText(std::string_view columns, std::string_view firstDateText,
+                              std::string_view lastDateText) {
+    std::string text = "Select ";
+    text += columns;
+    text += " from huangdao where gn between #";
     text += firstDateText;
     text += "# and #";
     text += lastDateText;
@@ -46,9 +49,10 @@ void OpenDay(Query& query, std::string_view dateText) {
     query.open();
 }
 
-void OpenDayRange(Query& query, std::string_view firstDateText, std::string_view lastDateText) {
+void OpenDayRange(Query& query, std::string_view columns, std::string_view firstDateText,
+                  std::string_view lastDateText) {
     query.close();
-    query.setStatement(DayRangeQueryText(firstDateText, lastDateText));
+    query.setStatement(DayRangeQueryText(columns, firstDateText, lastDateText));
     query.open();
 }
 

@@ -69,7 +69,7 @@ protected:
                     FindOptions options = FindOptions::Loose(), std::vector<int> animals = {}) {
         Query query;
         query.setConnectionString(files.connectionString("SanBirth.dll"));
-        OpenDayRange(query, IsoDateText(from), IsoDateText(to));
+        OpenDayRange(query, kFinderColumns, IsoDateText(from), IsoDateText(to));
         return FindDays({std::move(terms), {from, to}, std::move(animals), options}, query);
     }
 
@@ -361,7 +361,7 @@ TEST_F(DayFinderTest, TheSummaryCountsEachDayAgainstTheFirstRuleItFails) {
     const FindRequest request{{"嫁娶"}, {D(2027, 1, 8), D(2027, 1, 14)}, {kPig}, {}};
     Query query;
     query.setConnectionString(files.connectionString("SanBirth.dll"));
-    OpenDayRange(query, "2027-01-08", "2027-01-14");
+    OpenDayRange(query, kFinderColumns, "2027-01-08", "2027-01-14");
     const FindResult result = FindDays(request, query);
     EXPECT_EQ(DatesOf(result), (Dates{"2027-01-08", "2027-01-13"}));
     EXPECT_EQ(result.summary.days, 7);

@@ -160,7 +160,7 @@ TEST(FindCommand, AnUnreadableFileIsExitThree) {
                                   "INSERT INTO huangdao VALUES ('2027-01-02', '嫁娶')"});
     const Outcome noColumn = RunTool({"find", "嫁娶"}, files.path(""));
     EXPECT_EQ(noColumn.code, kExitDataError);
-    EXPECT_NE(noColumn.err.find("缺少列 ji"), std::string::npos) << noColumn.err;
+    EXPECT_NE(noColumn.err.find("缺少列 nn"), std::string::npos) << noColumn.err;
 }
 
 TEST(FindCommand, HelpListsFind) {

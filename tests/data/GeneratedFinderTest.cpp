@@ -24,7 +24,8 @@ std::string DataFolder() {
 FindResult Find(const FindRequest& request) {
     Query query;
     query.setConnectionString(MakeConnectionString(DataFolder(), "SanBirth.dll"));
-    OpenDayRange(query, IsoDateText(request.range.from), IsoDateText(request.range.to));
+    OpenDayRange(query, kFinderColumns, IsoDateText(request.range.from),
+                 IsoDateText(request.range.to));
     return FindDays(request, query);
 }
 

@@ -14,8 +14,11 @@ TEST(DayQueryText, UsesTheDateTextAsTyped) {
 }
 
 TEST(DayRangeQueryText, NamesBothDatesAsTypedAndOrdersByDate) {
-    EXPECT_EQ(DayRangeQueryText("2027-01-01", "2027-3-31"),
+    EXPECT_EQ(DayRangeQueryText("*", "2027-01-01", "2027-3-31"),
               "Select * from huangdao where gn between #2027-01-01# and #2027-3-31# order by gn");
+    EXPECT_EQ(
+        DayRangeQueryText("gn,yi", "1901-1-1", "2050-12-31"),
+        "Select gn,yi from huangdao where gn between #1901-1-1# and #2050-12-31# order by gn");
 }
 
 TEST(ShoujiQueryText, QuotesTheKey) {
@@ -54,16 +57,16 @@ TEST_F(LookupsTest, ADayRangeReadsEveryRowBetweenBothDatesInDateOrder) {
     Query query;
     query.setConnectionString(files.connectionString("SanBirth.dll"));
     // One statement for the whole range; unpadded dates are bound as the stored form.
-    OpenDayRange(query, "2027-1-1", "2027-01-09");
+    OpenDayRange(query, "gn, yi", "2027-1-1", "2027-01-09");
     std::vector<std::string> read;
     for (; !query.atEnd(); query.next())
         read.push_back(query.field("gn") + " " + query.field("yi"));
     EXPECT_EQ(read, (std::vector<std::string>{"2027-01-01 a", "2027-01-02 b", "2027-01-03 c",
                                               "2027-01-09 last"}));
-    OpenDayRange(query, "2027-01-04", "2027-01-08");
+    OpenDayRange(query, "*", "2027-01-04", "2027-01-08");
     EXPECT_TRUE(query.isEmpty());
     query.setConnectionString(files.connectionString("absent.dll"));
-    EXPECT_THROW(OpenDayRange(query, "2027-01-01", "2027-01-09"), DatabaseError);
+    EXPECT_THROW(OpenDayRange(query, "*", "2027-01-01", "2027-01-09"), DatabaseError);
 }
 
 TEST_F(LookupsTest, MobileReadingFindsItsKeyOrNothing) {

@@ -23,6 +23,18 @@ std::string DayQueryText(std::string_view dateText) {
     return text;
 }
 
+std::string DayRangeQueryText(std::string_view columns, std::string_view firstDateText,
+                              std::string_view lastDateText) {
+    std::string text = "Select ";
+    text += columns;
+    text += " from huangdao where gn between #";
+    text += firstDateText;
+    text += "# and #";
+    text += lastDateText;
+    text += "# order by gn";
+    return text;
+}
+
 std::string ShoujiQueryText(std::string_view key) {
     return "select title,jx,content from shouji where num = " + QuoteSqlText(key);
 }
@@ -39,6 +51,13 @@ void OpenDay(Query& query, std::string_view dateText) {
     if (!ParseDateText(dateText))
         throw DatabaseError("无法查询黄历：" + std::string(dateText) + " 不是有效的日期");
     query.setStatement(DayQueryText(dateText));
+    query.open();
+}
+
+void OpenDayRange(Query& query, std::string_view columns, std::string_view firstDateText,
+                  std::string_view lastDateText) {
+    query.close();
+    query.setStatement(DayRangeQueryText(columns, firstDateText, lastDateText));
     query.open();
 }
 

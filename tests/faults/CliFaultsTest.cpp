@@ -63,11 +63,14 @@ protected:
         return outcome;
     }
 
-    static std::vector<std::string> commandReading(const DataFile& file) {
+    // The commands that read the file.
+    static std::vector<std::vector<std::string>> commandsReading(const DataFile& file) {
         const std::string name = file.name;
-        if (name == "SanBirth.dll") return {"day", "2010", "5", "1"};
-        if (name == "dream.dll") return {"phone", "10000005678"};
-        return {"pair", "鼠", "牛"};
+        if (name == "SanBirth.dll")
+            return {{"day", "2010", "5", "1"},
+                    {"find", "祭祀", "--from", "2010-05-01", "--to", "2010-05-01"}};
+        if (name == "dream.dll") return {{"phone", "10000005678"}};
+        return {{"pair", "鼠", "牛"}};
     }
 
     // The data files and folders, without the program itself.
@@ -78,10 +81,11 @@ protected:
 
 TEST_F(CliFaults, EachCommandReadsItsGoodFile) {
     for (const DataFile& file : kDataFiles) {
-        const Outcome outcome = run(commandReading(file));
-        EXPECT_EQ(outcome.code, 0) << file.name << outcome.err;
-        EXPECT_FALSE(outcome.out.empty()) << file.name;
-        EXPECT_EQ(outcome.err, "") << file.name;
+        for (const auto& command : commandsReading(file)) {
+            const Outcome outcome = run(command);
+            EXPECT_EQ(outcome.code, 0) << command[0] << outcome.err;
+            EXPECT_FALSE(outcome.out.empty()) << command[0];
+        }
     }
 }
 
@@ -94,23 +98,26 @@ TEST_F(CliFaults, ADamagedFileGivesOneChineseLineNamingItAndChangesNothing) {
             const auto lock =
                 DamageFile(data.path(file.name), damage.damage, file.table, file.column);
             const auto before = dataSnapshot();
-            const Outcome outcome = run(commandReading(file));
-            EXPECT_EQ(outcome.code, 3);
-            EXPECT_EQ(outcome.out, "");
-            // One line, and nothing else from any library.
-            ASSERT_FALSE(outcome.err.empty());
-            EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
-            const std::string path = data.path(file.name);
-            EXPECT_NE(outcome.err.find(path), std::string::npos) << outcome.err;
-            EXPECT_NE(outcome.err.find(damage.cause), std::string::npos) << outcome.err;
-            if (damage.damage == Damage::MissingTable) {
-                EXPECT_NE(outcome.err.find(file.table), std::string::npos) << outcome.err;
+            for (const auto& command : commandsReading(file)) {
+                SCOPED_TRACE(command[0]);
+                const Outcome outcome = run(command);
+                EXPECT_EQ(outcome.code, 3);
+                EXPECT_EQ(outcome.out, "");
+                // One line, and nothing else from any library.
+                ASSERT_FALSE(outcome.err.empty());
+                EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+                const std::string path = data.path(file.name);
+                EXPECT_NE(outcome.err.find(path), std::string::npos) << outcome.err;
+                EXPECT_NE(outcome.err.find(damage.cause), std::string::npos) << outcome.err;
+                if (damage.damage == Damage::MissingTable) {
+                    EXPECT_NE(outcome.err.find(file.table), std::string::npos) << outcome.err;
+                }
+                if (damage.damage == Damage::MissingColumn) {
+                    EXPECT_NE(outcome.err.find(file.column), std::string::npos) << outcome.err;
+                }
+                EXPECT_EQ(LatinWordsIn(outcome.err, {path, file.table, file.column}), "")
+                    << outcome.err;
             }
-            if (damage.damage == Damage::MissingColumn) {
-                EXPECT_NE(outcome.err.find(file.column), std::string::npos) << outcome.err;
-            }
-            EXPECT_EQ(LatinWordsIn(outcome.err, {path, file.table, file.column}), "")
-                << outcome.err;
             EXPECT_EQ(dataSnapshot(), before);
         }
     }

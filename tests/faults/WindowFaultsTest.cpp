@@ -1,7 +1,7 @@
 // The data-reading windows against damaged copies of their data files. The day
-// view reports the fault on the error display in Chinese, naming the file; the
-// mobile reading and the pairing stop silently, as they always did. Every
-// window stays usable, and no file is changed or created.
+// view and the day finder report the fault on the error display in Chinese,
+// naming the file; the mobile reading and the pairing stop silently, as they
+// always did. Every window stays usable, and no file is changed or created.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
+#include "almanac/DayFinderWindow.h"
 #include "almanac/huangdao.h"
 #include "pairings/SxPeid.h"
 #include "readings/Unt_sjcs.h"
@@ -97,6 +99,34 @@ TEST_F(WindowFaults, DayViewNamesTheFileAndTheCauseAndStaysUsable) {
         click(*view, "RzBitBtn1");
         EXPECT_EQ(Find<QLabel>(*view, "Label1")->text(),
                   "2010-05-01  农历三月十八 星期六 玉堂(黄道)");
+        EXPECT_EQ(fake->errors.size(), 1u);
+    };
+    onEveryDamage(file, look, again);
+}
+
+TEST_F(WindowFaults, DayFinderNamesTheFileAndTheCauseAndStaysUsable) {
+    const DataFile& file = kDataFiles[0];
+    const std::string path = data.path(file.name);
+    DayFinderWindow finder(nullptr, data.connectionString(file.name));
+    finder.setAttribute(Qt::WA_DeleteOnClose, false);
+    finder.show();
+    finder.chooseActivity("祭祀");  // as the main window's 祭祀吉日 does
+    auto* table = Find<QTableWidget>(finder, "ResultTable");
+    const auto look = [&](const DamageCase& damage) {
+        fake->errors.clear();
+        const int rows = table->rowCount();
+        click(finder, "QueryButton");
+        ASSERT_EQ(fake->errors.size(), 1u);
+        const std::string message = fake->errors[0].text.toStdString();
+        EXPECT_NE(message.find(path), std::string::npos) << message;
+        EXPECT_NE(message.find(damage.cause), std::string::npos) << message;
+        EXPECT_EQ(LatinWordsIn(message, {path, file.table, file.column}), "") << message;
+        EXPECT_EQ(table->rowCount(), rows);  // the window as it was
+        EXPECT_TRUE(finder.isVisible());
+    };
+    const auto again = [&] {
+        click(finder, "QueryButton");
+        ASSERT_EQ(table->rowCount(), 1);  // 2010-05-01 suits 祭祀
         EXPECT_EQ(fake->errors.size(), 1u);
     };
     onEveryDamage(file, look, again);

@@ -34,10 +34,10 @@ std::string describeFailure(sqlite3* db) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return "文件正被其他程序锁定，请稍后再试";
-        case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
             return "没有读取文件的权限";
+        case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
             return "读取文件时出错";
         case SQLITE_NOMEM:

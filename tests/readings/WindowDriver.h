@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "tests/support/PrintQString.h"
+
 namespace jx::test {
 
 inline QString labelText(QWidget& window, const char* name) {
@@ -54,15 +56,6 @@ inline void replaceText(QWidget& window, const QString& text) {
     QTest::keyClick(&edit(window), Qt::Key_Backspace);
     paste(window, text);
 }
-
-}  // namespace jx::test
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
-namespace jx::test {
 
 // A key press typing a character QTest cannot name (a Chinese character).
 inline void typeCharacter(QWidget& window, const QString& character) {

@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
+#include "platform/ChineseDesktop.h"
 #include "platform/ErrorDisplay.h"
 
 namespace jx {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("吉星择日"));
+    UseChineseDesktop(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

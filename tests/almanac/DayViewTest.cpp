@@ -11,6 +11,7 @@
 
 #include "almanac/huangdao.h"
 #include "tests/almanac/DayFixture.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/Typing.h"
@@ -119,6 +120,16 @@ TEST_F(DayViewTest, TypedDatesAreLookedUpExactlyAsTyped) {
     EXPECT_TRUE(fake->infos.empty());
     EXPECT_EQ(test::Find<QComboBox>(*view, "SYear")->count(), 11);
     EXPECT_EQ(day->count(), 31);
+}
+
+TEST_F(DayViewTest, TheMemosContextMenusAreChinese) {
+    files.create("SanBirth.dll", test::DayRows());
+    auto view = open("SanBirth.dll");
+    for (const char* memo : {"Memo1", "Memo2"}) {
+        const QStringList texts = test::ContextMenuTexts(*test::Find<QPlainTextEdit>(*view, memo));
+        EXPECT_TRUE(texts.contains(QStringLiteral("复制(&C)"))) << texts.join(',').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("全选"))) << texts.join(',').toStdString();
+    }
 }
 
 TEST_F(DayViewTest, NoRowOnAFreshWindowShowsNothingAndSaysNothing) {

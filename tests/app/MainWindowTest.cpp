@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -13,8 +14,10 @@
 #include "almanac/huangdao.h"
 #include "app/Unt_Main.h"
 #include "common/Publisher.h"
+#include "platform/QtPlatform.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
+#include "tests/support/ModalAnswers.h"
 #include "tests/support/Typing.h"
 
 namespace jx {
@@ -178,6 +181,30 @@ TEST_F(MainWindowTest, ExitAnsweredNoChangesNothingFromMenuOrCloseBox) {
     }
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(fake->openedUrls.empty());
+}
+
+TEST_F(MainWindowTest, TheExitQuestionAsUsersSeeItSaysYesAndNoInChinese) {
+    // The real question box, answered No by a click on its button.
+    std::unique_ptr<Platform> fakeOne = installPlatform(std::make_unique<QtPlatform>());
+    QString caption;
+    QString text;
+    QStringList buttons;
+    test::ModalAnswers answers({[&](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            caption = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        }
+        test::Press(modal, QMessageBox::No);
+    }});
+    menuItem(*window, QStringLiteral("退出系统"))->trigger();
+    installPlatform(std::move(fakeOne));
+    EXPECT_EQ(answers.answered(), 1);
+    EXPECT_EQ(caption, QStringLiteral("询问"));
+    EXPECT_EQ(text, QStringLiteral("您是否确定要退出系统？"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredYesOpensThePublishersPageOnceAndCloses) {

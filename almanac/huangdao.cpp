@@ -70,6 +70,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     overviewCaption->adjustSize();
     Label1 = new QLabel(top);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(72, 36, 377, 18);
     Label1->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
     Label1->setStyleSheet(QStringLiteral("color: #FF0000;"));

@@ -92,6 +92,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     status->setSizeGripEnabled(false);
     RzStatusPane1 = new QLabel(ToQString(publisher::kWelcomeLine), status);
     RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
+    RzStatusPane1->setTextFormat(Qt::PlainText);
     RzStatusPane1->setStyleSheet(QStringLiteral("color: #000080;"));
     status->addWidget(RzStatusPane1, 1);
     setStatusBar(status);

@@ -45,6 +45,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
 
     auto* RzLabel1 = new QLabel(ToQString(kOmenExplanation), panel);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzLabel1->setTextFormat(Qt::PlainText);
     RzLabel1->setWordWrap(true);
     RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RzLabel1->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));

@@ -60,12 +60,14 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
 
         auto* heading = new QLabel(ToQString(block.heading) + ToQString(block.value), panel);
         heading->setObjectName(QString::fromLatin1(names.heading));
+        heading->setTextFormat(Qt::PlainText);
         heading->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
         heading->setStyleSheet(QStringLiteral("color: #000080; border: none;"));
         heading->setGeometry(66, top, 340, 18);
 
         auto* explanation = new QLabel(ToQString(block.explanation), panel);
         explanation->setObjectName(QString::fromLatin1(names.explanation));
+        explanation->setTextFormat(Qt::PlainText);
         explanation->setWordWrap(true);
         explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         explanation->setStyleSheet(QStringLiteral("color: black; border: none;"));

@@ -58,6 +58,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
 
     auto* RzLabel1 = new QLabel(ToQString(kChartExplanation), panel);
     RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    RzLabel1->setTextFormat(Qt::PlainText);
     RzLabel1->setWordWrap(true);
     RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RzLabel1->setGeometry(17, 400, 552, 40);

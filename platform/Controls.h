@@ -1,6 +1,7 @@
 #pragma once
 // Controls placed at fixed positions and named after their form names, as the
-// windows lay them out.
+// windows lay them out. Labels show their text as it is: a name or a stored
+// text that looks like markup is not rendered.
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@ template <class Label = QLabel>
 Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->move(x, y);
     label->adjustSize();
@@ -31,6 +33,7 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(geometry);
     label->setAlignment(alignment);

@@ -122,6 +122,20 @@ TEST_F(DayViewTest, TypedDatesAreLookedUpExactlyAsTyped) {
     EXPECT_EQ(day->count(), 31);
 }
 
+TEST_F(DayViewTest, AStoredOverviewThatLooksLikeMarkupIsShownAsStored) {
+    std::vector<std::string> rows = test::DayRows();
+    rows.push_back(
+        "INSERT INTO huangdao VALUES ('2010-06-01', '<h1>abc', '<i>me</i>', 'b', 'c', 'd', 'e', "
+        "'f', 'g', 'h', 'i', 'j')");
+    files.create("SanBirth.dll", rows);
+    auto view = open("SanBirth.dll", "2010", "06", "01");
+    auto* overview = test::Find<QLabel>(*view, "Label1");
+    EXPECT_EQ(overview->text(), QStringLiteral("2010-06-01  <h1>abc"));
+    EXPECT_EQ(overview->textFormat(), Qt::PlainText);
+    EXPECT_LE(overview->sizeHint().height(), QFontMetrics(overview->font()).height() + 2);
+    EXPECT_EQ(memoLines(*view)[0], QStringLiteral("岁次:<i>me</i>"));
+}
+
 TEST_F(DayViewTest, TheMemosContextMenusAreChinese) {
     files.create("SanBirth.dll", test::DayRows());
     auto view = open("SanBirth.dll");

@@ -21,7 +21,8 @@ protected:
                      {"create table shouji (num text, title text, jx text, content text)",
                       "insert into shouji values ('78', ' 七十八之态 ', '吉 ', '  七十八之详\r\n')",
                       "insert into shouji values ('5', '五之态', '凶', '五之详')",
-                      "insert into shouji values ('0', '零之态', '吉带凶', null)"});
+                      "insert into shouji values ('0', '零之态', '吉带凶', null)",
+                      "insert into shouji values ('7', '<h1>七之态', '<b>吉</b>', '<i>me</i>')"});
         data_.create("empty.dll", {"create table other (num text)"});
         window_ = std::make_unique<TFrm_SJcs>();
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -53,6 +54,14 @@ TEST_F(MobileWindowTest, OpensEmptyWithItsTexts) {
     EXPECT_TRUE(labelText(window(), "RzLabel3").endsWith("也代表您与所有人的沟通桥梁！"));
     EXPECT_EQ(results(), (std::array<QString, 4>{}));
     EXPECT_EQ(edit(window()).maxLength(), 11);
+}
+
+TEST_F(MobileWindowTest, StoredTextsThatLookLikeMarkupAreShownAsStored) {
+    window().show();
+    read("10000000007");
+    test::expectShownAsText(window(), "RzLabel10", "<h1>七之态");
+    test::expectShownAsText(window(), "RzLabel9", "<b>吉</b>");
+    test::expectShownAsText(window(), "RzLabel8", "<i>me</i>");
 }
 
 TEST_F(MobileWindowTest, ReadsTheRowOfTheKeyTrimmed) {

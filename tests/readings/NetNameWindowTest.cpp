@@ -38,6 +38,18 @@ TEST_F(NetNameWindowTest, OpensEmptyWithItsTexts) {
         EXPECT_EQ(labelText(window(), name), "") << name;
 }
 
+TEST_F(NetNameWindowTest, ATypedNameThatLooksLikeMarkupIsShownAsTyped) {
+    for (const char* typed : {"<h1>abc", "<i>me</i>"}) {
+        test::replaceText(window(), "");
+        QTest::keyClicks(&edit(window()), typed);
+        pressEnter(window());
+        test::expectShownAsText(window(), "RzLabel11",
+                                "你的网名：" + QString::fromLatin1(typed).toUpper());
+        EXPECT_EQ(labelText(window(), "RzLabel8").left(5), "你的性格：");
+        EXPECT_EQ(window().findChild<QLabel*>("RzLabel8")->textFormat(), Qt::PlainText);
+    }
+}
+
 TEST_F(NetNameWindowTest, TheEditsContextMenuIsChinese) {
     const QStringList texts = test::ContextMenuTexts(edit(window()));
     EXPECT_TRUE(texts.contains(QStringLiteral("粘贴(&P)"))) << texts.join(',').toStdString();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,17 @@ inline QString labelText(QWidget& window, const char* name) {
         return {};
     }
     return label->text();
+}
+
+// A label shows `text` as it is, markup and all: as plain text, one line high
+// unless it wraps (a rendered <h1> would be taller).
+inline void expectShownAsText(QWidget& window, const char* name, const QString& text) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), text) << name;
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    if (!label->wordWrap())
+        EXPECT_LE(label->sizeHint().height(), QFontMetrics(label->font()).height() + 2) << name;
 }
 
 inline QLineEdit& edit(QWidget& window) {

@@ -33,7 +33,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     resize(600, 464);
     CentreOnScreen(*this);
 
@@ -73,7 +73,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(72, 36, 377, 18);
     Label1->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
-    Label1->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    SetTextColour(Label1, QColor(0xFF, 0x00, 0x00));
 
     auto* result = new QGroupBox(QStringLiteral("测算结果："), panel);
     result->setObjectName(QStringLiteral("RzGroupBox1"));

@@ -55,7 +55,7 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
     setWindowTitle(QStringLiteral("生肖配对"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(416, 307);
     // Closing frees the window; the main window's reference follows through QPointer.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormOnther"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(380, 249);
 
     auto* panel =
@@ -34,7 +34,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
         memo->setObjectName(QStringLiteral("Memo%1").arg(index + 1));
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setStyleSheet(QStringLiteral("background: white;"));
+        SetBackground(memo, Qt::white);
         memo->setPlainText(ToQString(OmenPageText(index)));
         memo->setGeometry(0, 0, 380, 182);
         RzPageControl1->addWidget(page);
@@ -43,15 +43,11 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     RzPageControl1->addWidget(noPage_);
     RzPageControl1->setCurrentWidget(noPage_);
 
-    auto* RzLabel1 = new QLabel(ToQString(kOmenExplanation), panel);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel1->setTextFormat(Qt::PlainText);
+    QLabel* RzLabel1 = PlaceLabel(panel, "RzLabel1", ToQString(kOmenExplanation),
+                                  {10, 184, 360, 65}, QColor(0x00, 0x00, 0x80));
     RzLabel1->setWordWrap(true);
-    RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RzLabel1->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
     // A size smaller than the window's, so the four lines fit the CJK fonts' taller lines.
     RzLabel1->setFont(WindowFont(QStringLiteral("宋体"), 11));
-    RzLabel1->setGeometry(10, 184, 360, 65);
 }
 
 void TFormOnther::selectPage(int index) {

@@ -10,9 +10,13 @@
 
 namespace jx {
 
-// Text colour through the palette: a style sheet would stop the window's font
-// from reaching the control.
+// Text colour through the palette (labels draw with WindowText, buttons with
+// ButtonText): a style sheet would stop the window's font from reaching the
+// control.
 void SetTextColour(QWidget* widget, QColor colour);
+
+// A background colour through the palette, for the same reason.
+void SetBackground(QWidget* widget, QColor colour);
 
 // A label at (x, y), as wide as its text.
 template <class Label = QLabel>
@@ -56,6 +60,19 @@ protected:
 private:
     QColor top_;
     QColor bottom_;
+};
+
+// A panel of one colour with a flat, rounded one-pixel border.
+class RoundedPanel : public QWidget {
+public:
+    RoundedPanel(QWidget* parent, const char* name, QColor fill, QColor border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor border_;
 };
 
 }  // namespace jx

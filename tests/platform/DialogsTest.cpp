@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
 #include "tests/support/ModalAnswers.h"
@@ -35,6 +37,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    QString family;  // the face the text is drawn in
     QStringList buttons;
 };
 
@@ -51,6 +54,7 @@ SeenBox See(QWidget& modal) {
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         seen.text = label->text();
         seen.format = label->textFormat();
+        seen.family = QFontInfo(label->font()).family();
     }
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
         if (button->isVisible()) seen.buttons << button->text();
@@ -103,6 +107,8 @@ TEST_F(RealPlatform, InformationAndErrorBoxesShowMarkupAsPlainText) {
     EXPECT_EQ(error.caption, QStringLiteral("吉星择日"));
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     EXPECT_EQ(error.format, Qt::PlainText);
+    // In 宋体, as a Chinese desktop shows its boxes.
+    EXPECT_EQ(info.family, QFontInfo(WindowFont(QStringLiteral("宋体"), 12)).family());
     for (const SeenBox& seen : {info, error}) {
         ASSERT_EQ(seen.buttons.size(), 1);
         EXPECT_EQ(seen.buttons[0], QCoreApplication::translate("QPlatformTheme", "OK"));

@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
 
@@ -57,6 +58,7 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(416, 307);
+    CentreOnScreen(*this);
     // Closing frees the window; the main window's reference follows through QPointer.
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -31,6 +32,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(321, 149);
+    CentreOnScreen(*this);
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

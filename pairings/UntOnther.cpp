@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -18,6 +19,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(380, 249);
+    CentreOnScreen(*this);
 
     auto* panel =
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));

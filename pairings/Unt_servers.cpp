@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -40,6 +41,7 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(420, 273);
+    CentreOnScreen(*this);
     SetBackground(this, Qt::white);
 
     auto* panel = new RoundedPanel(this, "RzPanel1", Qt::white, QColor(0xA0, 0xA0, 0xA0));

@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -36,6 +37,7 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(586, 446);
+    CentreOnScreen(*this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("RzPanel1"));

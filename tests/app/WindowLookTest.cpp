@@ -1,5 +1,6 @@
-// Every window as the main window's commands open it: one font on every
-// control, texts shown as text, no style sheets.
+// Every window as the main window's commands open it: centred on the screen
+// with its frame, one font on every control, texts shown as text, no style
+// sheets.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -83,9 +85,21 @@ std::vector<QWidget*> ReadControls(QWidget& window) {
     return controls;
 }
 
-// What every window must hold to: one font, text as text, no style sheets.
+// The window's frame (the offscreen platform draws one of 2 pixels) has its
+// middle in the middle of the screen.
+void ExpectCentredOnScreen(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    ASSERT_NE(frame.size(), window.size()) << "no frame to centre";
+    const QPoint middle = window.screen()->availableGeometry().center();
+    EXPECT_LE((frame.center() - middle).manhattanLength(), 1)
+        << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height();
+}
+
+// What every window must hold to: centred, one font, text as text, no style sheets.
 void CheckLook(QWidget& window, const std::vector<OwnFont>& own = {}) {
     SCOPED_TRACE(window.windowTitle().toStdString());
+    ExpectCentredOnScreen(window);
     const std::vector<QWidget*> controls = ReadControls(window);
     ASSERT_GT(controls.size(), 3u);
     for (QWidget* control : controls) {
@@ -125,6 +139,16 @@ protected:
         QApplication::setFont(appFont);
     }
 
+    // The main window small, in the top-left corner: a window placed over it
+    // would not be in the middle of the screen.
+    void moveMainWindowAside() {
+        window->resize(420, 320);  // as small as it goes
+        window->move(0, 0);
+        QApplication::processEvents();
+        const QPoint middle = window->screen()->availableGeometry().center();
+        ASSERT_GT((window->frameGeometry().center() - middle).manhattanLength(), 100);
+    }
+
     QAction* menuItem(const QString& text) const {
         for (QAction* action : window->menuBar()->findChildren<QAction*>())
             if (action->text() == text && action->menu() == nullptr) return action;
@@ -152,6 +176,7 @@ TEST_F(WindowLookTest, TheMainWindowAndItsMenus) {
 }
 
 TEST_F(WindowLookTest, TheModalWindows) {
+    moveMainWindowAside();
     const std::map<QString, std::vector<OwnFont>> own = {
         {QStringLiteral("万年历法"), kCalendarFonts},
         {QStringLiteral("关于系统"), kAboutFonts},
@@ -167,6 +192,7 @@ TEST_F(WindowLookTest, TheModalWindows) {
 }
 
 TEST_F(WindowLookTest, TheDayViewAndTheOmenWindow) {
+    moveMainWindowAside();
     QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton56"), Qt::LeftButton);
     const auto views = window->findChildren<TFormHuangdao*>();
     ASSERT_EQ(views.size(), 1);

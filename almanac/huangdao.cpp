@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "almanac/DateLists.h"
 #include "almanac/DayReport.h"
@@ -37,10 +38,13 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     resize(600, 464);
     CentreOnScreen(*this);
 
-    // Fixed positions: the controls keep their places when the frame is resized.
+    // The panel fills the client area at any size; the controls on it keep
+    // their places when the frame is resized.
     auto* panel =
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEE, 0xF7));
-    panel->setGeometry(0, 0, 600, 464);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(panel);
 
     auto* top = new QGroupBox(panel);
     top->setObjectName(QStringLiteral("RzGroupBox2"));

@@ -101,9 +101,12 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TFrmmain::buildTopPanel() {
+    // The banner fills the panel inside its grooved border, whatever its width.
     auto* banner = new PictureBox(&BannerPicture, RzPanel1);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(0, 0, 2000, 84);  // stretched over the whole panel
+    auto* fill = new QVBoxLayout(RzPanel1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(banner);
     banner->lower();
 
     // The controls sit right of the title painted on the banner.

@@ -1,5 +1,6 @@
 #include "pairings/WindowPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -49,6 +50,29 @@ ChartGrid ChartGridFor(const ChartPage& page, QSize size) {
     return grid;
 }
 
+ChartCorner ChartCornerFor(const ChartGrid& grid) {
+    const QRectF cell(0, grid.headingHeight, grid.cornerWidth, grid.headerHeight);
+    ChartCorner corner;
+    corner.diagonal = QLineF(cell.topLeft(), cell.bottomRight());
+    corner.font = WindowFont(QStringLiteral("宋体"), 11);
+    const QFontMetricsF metrics(corner.font);
+    constexpr qreal kMargin = 3;
+    const QString ages = QStringLiteral("年龄");
+    const QRectF agesInk = metrics.tightBoundingRect(ages);
+    corner.captions.push_back(
+        {ages, QPointF(cell.right() - kMargin - metrics.horizontalAdvance(ages),
+                       cell.top() + kMargin - agesInk.top())});
+    // Two lines set close, so that both stay under the line.
+    const QRectF monthsInk = metrics.tightBoundingRect(QStringLiteral("怀孕月份"));
+    const qreal lastBaseline = cell.bottom() - kMargin - monthsInk.bottom();
+    const qreal step = monthsInk.height() + 2;
+    corner.captions.push_back(
+        {QStringLiteral("怀孕"), QPointF(cell.left() + kMargin, lastBaseline - step)});
+    corner.captions.push_back(
+        {QStringLiteral("月份"), QPointF(cell.left() + kMargin, lastBaseline)});
+    return corner;
+}
+
 QImage DrawChartPicture(const ChartPage& page, QSize size) {
     QImage image = BlankImage(size, Qt::white);
     const ChartGrid grid = ChartGridFor(page, size);
@@ -81,16 +105,13 @@ QImage DrawChartPicture(const ChartPage& page, QSize size) {
         painter.drawLine(0, y, right, y);
     }
 
-    // The corner cell, split by its diagonal: ages run across, months down.
+    const ChartCorner corner = ChartCornerFor(grid);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawLine(0, top, grid.cornerWidth, top + grid.headerHeight);
+    painter.drawLine(corner.diagonal);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QFont small = WindowFont(QStringLiteral("宋体"), 11);
-    painter.setFont(small);
-    painter.drawText(QRect(grid.cornerWidth / 2 - 2, top + 2, grid.cornerWidth / 2, 16),
-                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("年龄"));
-    painter.drawText(QRect(2, top + grid.headerHeight - 18, grid.cornerWidth - 4, 16),
-                     Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("怀孕月份"));
+    painter.setFont(corner.font);
+    for (const ChartCorner::Caption& caption : corner.captions)
+        painter.drawText(caption.baseline, caption.text);
 
     // Age headings: the number over 岁.
     painter.setFont(font);

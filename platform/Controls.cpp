@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace jx {
 
@@ -25,6 +27,52 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     return button;
+}
+
+FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+QStringList FittedLabel::shownLines() const {
+    const QRect area = contentsRect();
+    const QFontMetrics metrics(font());
+    const int room = std::max(1, area.height() / metrics.lineSpacing());
+    QString whole = text();
+    whole.remove(QLatin1Char('\r'));
+    whole.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    QStringList lines;
+    QTextLayout layout(whole, font());
+    QTextOption option;
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                  : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        if (lines.size() + 1 == room) {
+            // The last line that fits takes the rest, cut with "…" if too long.
+            QString rest = whole.mid(line.textStart());
+            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+            lines << metrics.elidedText(rest, Qt::ElideRight, area.width());
+            break;
+        }
+        lines << whole.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void FittedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRect area = contentsRect();
+    const QFontMetrics metrics(font());
+    int y = area.top();
+    for (const QString& line : shownLines()) {
+        painter.drawText(QRect(area.left(), y, area.width(), metrics.lineSpacing()),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += metrics.lineSpacing();
+    }
 }
 
 GradientPanel::GradientPanel(QWidget* parent, const char* name, QColor top, QColor bottom)

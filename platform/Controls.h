@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 namespace jx {
 
@@ -46,6 +47,19 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// A label for texts of any length, such as a stored reading: it keeps inside
+// its area, showing as many whole lines as fit (one unless it wraps) and
+// ending the last with "…" when text is left over. text() stays whole.
+class FittedLabel : public QLabel {
+public:
+    explicit FittedLabel(QWidget* parent = nullptr);
+    // The lines as drawn, top to bottom.
+    QStringList shownLines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // A panel painted with a vertical gradient from `top` to `bottom` over its
 // whole height. Painted rather than styled, so the window's font reaches the

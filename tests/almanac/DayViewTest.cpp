@@ -136,6 +136,20 @@ TEST_F(DayViewTest, AStoredOverviewThatLooksLikeMarkupIsShownAsStored) {
     EXPECT_EQ(memoLines(*view)[0], QStringLiteral("岁次:<i>me</i>"));
 }
 
+TEST_F(DayViewTest, ThePanelFillsTheEnlargedViewAndTheControlsStay) {
+    files.create("SanBirth.dll", test::DayRows());
+    auto view = open("SanBirth.dll");
+    const QWidget* panel = test::Find(*view, "RzPanel1");
+    const QRect result = test::Find(*view, "RzGroupBox1")->geometry();
+    EXPECT_EQ(view->size(), QSize(600, 464));
+    for (const QSize size : {QSize(800, 640), QSize(610, 700), QSize(600, 464)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(panel->geometry(), view->rect());
+        EXPECT_EQ(test::Find(*view, "RzGroupBox1")->geometry(), result);
+    }
+}
+
 TEST_F(DayViewTest, TheMemosContextMenusAreChinese) {
     files.create("SanBirth.dll", test::DayRows());
     auto view = open("SanBirth.dll");

@@ -85,6 +85,22 @@ TEST_F(MainWindowTest, OpensShowingTodayAndTheLayout) {
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
+TEST_F(MainWindowTest, TheBannerLeavesTheTopPanelsGroovedBorderShowing) {
+    auto* panel = test::Find<QFrame>(*window, "RzPanel1");
+    const QWidget* banner = test::Find(*window, "Image1");
+    EXPECT_EQ(panel->frameShape(), QFrame::Box);
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+    ASSERT_GE(panel->frameWidth(), 1);
+    for (const int width : {792, 700, 900}) {
+        window->resize(width, window->height());
+        QApplication::processEvents();
+        EXPECT_EQ(banner->geometry(), panel->contentsRect()) << width;
+        EXPECT_EQ(panel->contentsRect(),
+                  panel->rect().adjusted(panel->frameWidth(), panel->frameWidth(),
+                                         -panel->frameWidth(), -panel->frameWidth()));
+    }
+}
+
 TEST_F(MainWindowTest, TypedDatesReachTheDayViewExactlyAsTyped) {
     struct Case {
         const char* year;

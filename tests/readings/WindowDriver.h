@@ -32,8 +32,9 @@ inline void expectShownAsText(QWidget& window, const char* name, const QString& 
     ASSERT_NE(label, nullptr) << name;
     EXPECT_EQ(label->text(), text) << name;
     EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
-    if (!label->wordWrap())
+    if (!label->wordWrap()) {
         EXPECT_LE(label->sizeHint().height(), QFontMetrics(label->font()).height() + 2) << name;
+    }
 }
 
 inline QLineEdit& edit(QWidget& window) {

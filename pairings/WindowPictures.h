@@ -48,7 +48,7 @@ QImage DrawChartPicture(const ChartPage& page, QSize size);
 QImage DrawChartArticle(QSize size);
 
 QImage DrawServiceIcon(ServiceIcon icon);  // 41 x 41
-QImage DrawAboutPicture(QSize size);       // an ink figure with calligraphy
+QImage DrawAboutPicture(QSize size);       // 寿星 on clouds, with calligraphy
 
 enum class ButtonPicture { Pair, Save, Close };
 QIcon DrawButtonPicture(ButtonPicture picture);

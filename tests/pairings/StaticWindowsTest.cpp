@@ -166,6 +166,24 @@ TEST(ServiceWindow, FourBlocksWithIconsHeadingsAndExplanations) {
               window.findChild<QLabel*>("Image2")->pixmap().toImage());
 }
 
+TEST(AboutPicture, TheStarOfLongLifeInRedRobeWithWhiteBeardPeachAndStaff) {
+    const QImage picture = DrawAboutPicture(QSize(150, 150));
+    ASSERT_EQ(picture.size(), QSize(150, 150));
+    const auto at = [&picture](int x, int y) { return picture.pixelColor(x, y); };
+    const auto reddish = [](QColor c) { return c.red() > 140 && c.green() < 90 && c.blue() < 90; };
+    EXPECT_TRUE(reddish(at(30, 125))) << "robe";
+    EXPECT_GT(at(55, 75).lightness(), 235) << "beard";
+    EXPECT_GT(at(56, 22).red(), at(56, 22).blue() + 30) << "bald brow";
+    EXPECT_GT(at(56, 22).lightness(), 180) << "bald brow";
+    EXPECT_GT(at(38, 88).red(), at(38, 88).green() + 80) << "peach";
+    EXPECT_TRUE(reddish(at(124, 126))) << "seal";
+    // The staff runs dark and brown from the hand up to the gourd.
+    for (const int y : {60, 100, 120}) {
+        const QColor wood = at(92, y);
+        EXPECT_TRUE(wood.red() > wood.blue() && wood.lightness() < 150) << "staff at " << y;
+    }
+}
+
 TEST(AboutWindow, PictureLeftAndFiveLinesTopToBottom) {
     TAbout window;
     EXPECT_EQ(window.windowTitle(), "关于系统");

@@ -1,10 +1,15 @@
 #include "platform/Dialogs.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStringList>
 
 namespace jx {
+
+namespace {
+constexpr int kMessageBoxWidth = 240;
+}  // namespace
 
 std::unique_ptr<QMessageBox> BuildMessageBox(MessageBoxKind kind, const QString& caption,
                                              const QString& text, QWidget* owner) {
@@ -24,6 +29,12 @@ std::unique_ptr<QMessageBox> BuildMessageBox(MessageBoxKind kind, const QString&
     auto box = std::make_unique<QMessageBox>(icon, caption, text, buttons, owner);
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    // Wide enough for the caption beside the frame's buttons: a short text
+    // such as "请选择年!" would leave "提示" cut to "…".
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(
+            new QSpacerItem(kMessageBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 

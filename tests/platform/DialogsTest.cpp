@@ -39,6 +39,7 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QString family;  // the face the text is drawn in
     QStringList buttons;
+    int width = 0;
 };
 
 SeenBox See(QWidget& modal) {
@@ -49,6 +50,7 @@ SeenBox See(QWidget& modal) {
         return seen;
     }
     seen.caption = box->windowTitle();
+    seen.width = box->width();
     seen.icon = box->icon();
     // The label that draws the text, as it is drawn.
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
@@ -103,6 +105,8 @@ TEST_F(RealPlatform, InformationAndErrorBoxesShowMarkupAsPlainText) {
     EXPECT_EQ(info.caption, QStringLiteral("提示"));
     EXPECT_EQ(info.icon, QMessageBox::Information);
     EXPECT_EQ(info.text, QStringLiteral("<h1>abc"));
+    // Room for the caption, however short the text.
+    EXPECT_GE(info.width, 240);
     EXPECT_EQ(info.format, Qt::PlainText);
     EXPECT_EQ(error.caption, QStringLiteral("吉星择日"));
     EXPECT_EQ(error.icon, QMessageBox::Critical);

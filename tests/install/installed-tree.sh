@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks of an installed tree, one step per test:
-#   installed-tree.sh stage   STAGE BUILD       install BUILD into STAGE (DESTDIR, prefix /usr, stripped)
+#   installed-tree.sh stage   STAGE BUILD CMAKE install BUILD into STAGE (DESTDIR, prefix /usr, stripped)
 #   installed-tree.sh layout  STAGE APP_ID      every file in its place, executables stripped
 #   installed-tree.sh cli     STAGE BUILD_BIN   the installed jixing-cli answers as the built one
 #   installed-tree.sh gui     STAGE PLUGINS     the installed program opens a day view
@@ -23,7 +23,7 @@ probe() {
 case $step in
 stage)
   rm -rf "$stage"
-  DESTDIR=$stage cmake --install "$3" --prefix /usr --strip >/dev/null || exit 1
+  DESTDIR=$stage "$4" --install "$3" --prefix /usr --strip >/dev/null || exit 1
   ;;
 layout)
   app=$3

@@ -1,7 +1,8 @@
 #pragma once
 // The publisher's name and addresses, in one place for the links of the main
 // window, the page opened on exit and the service and about windows. The build
-// reads kName, kMail and kAppId from here for the desktop entry and the package.
+// reads kName, kHomePage, kMail and kAppId from here for the desktop entry, the
+// AppStream data and the package.
 #include <string_view>
 
 namespace jx::publisher {

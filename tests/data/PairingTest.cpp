@@ -152,12 +152,16 @@ TEST(PairGrade, NoPhaseLiftsAPairAcrossItsRelations) {
                 return std::find(relations.begin(), relations.end(), name) != relations.end();
             };
             ASSERT_LT(rank(a, b), 5) << PairGrade(a, b);
-            if (has("六合") || has("三合")) EXPECT_GE(rank(a, b), 3) << a << " " << b;
+            if (has("六合") || has("三合")) {
+                EXPECT_GE(rank(a, b), 3) << a << " " << b;
+            }
             if (has("无")) {
                 EXPECT_GE(rank(a, b), 2) << a << " " << b;
                 EXPECT_LE(rank(a, b), 3) << a << " " << b;
             }
-            if (has("六冲") || has("六害")) EXPECT_LE(rank(a, b), 1) << a << " " << b;
+            if (has("六冲") || has("六害")) {
+                EXPECT_LE(rank(a, b), 1) << a << " " << b;
+            }
             if (has("六冲")) highestClash = std::max(highestClash, rank(a, b));
             if (relations == std::vector<std::string>{"相破"})
                 lowestLoneBreak = std::min(lowestLoneBreak, rank(a, b));

@@ -48,7 +48,8 @@ layout)
 cli)
   built=$3
   # One command per data file, and one without any.
-  for args in "day 2010 5 1" "day 1901 1 1 --no-hours" "pair 鼠 牛" "phone 13800138000" "lunar 2024 2 10"; do
+  for args in "day 2010 5 1" "day 1901 1 1 --no-hours" "find 结婚 --from 2027-01-01 --to 2027-01-20" \
+    "pair 鼠 牛" "phone 13800138000" "lunar 2024 2 10"; do
     # shellcheck disable=SC2086
     expected=$("$built/jixing-cli" $args 2>&1; echo "exit $?")
     # shellcheck disable=SC2086

@@ -19,6 +19,7 @@ enum class CommandKind {
     Link,         // an address through the shell
     Notice,       // one information message
     Exit,         // the exit question
+    DayFinder,    // a further day finder, modeless; an entry's activity is chosen and searched
 };
 
 enum class Command {
@@ -47,6 +48,7 @@ enum class Command {
     QqChat,
     Upgrade,
     ExitSystem,
+    FindDays,
 };
 
 struct CommandInfo {
@@ -99,12 +101,13 @@ inline constexpr std::array kCommands = {
     CommandInfo{Command::Upgrade, "dxBarButton47Click", CommandKind::Notice,
                 "感谢你的使用,软件是最新版无需升级!"},
     CommandInfo{Command::ExitSystem, "dxBarButton5Click", CommandKind::Exit, ""},
+    CommandInfo{Command::FindDays, "DayFinderClick", CommandKind::DayFinder, ""},
 };
 
 constexpr bool RowsFollowTheEnumeration() {
     for (std::size_t i = 0; i < kCommands.size(); ++i)
         if (kCommands[i].command != static_cast<Command>(i)) return false;
-    return kCommands.back().command == Command::ExitSystem;
+    return kCommands.back().command == Command::FindDays;
 }
 static_assert(RowsFollowTheEnumeration(), "Describe indexes the table by the enumeration");
 
@@ -113,13 +116,21 @@ constexpr const CommandInfo& Describe(Command command) {
 }
 
 // A menu entry: an item with its command, or a submenu when `submenu` is not
-// empty. `separatorBefore` draws a separator line above the entry.
+// empty. `separatorBefore` draws a separator line above the entry. An entry of
+// the day finder names the activity it looks for (an almanac term), or none.
 struct MenuEntry {
     std::string_view caption;
     Command command = Command::None;
     bool separatorBefore = false;
     std::span<const MenuEntry> submenu = {};
+    std::string_view activity = {};
 };
+
+// A menu item that opens the day finder on `activity` and runs the search.
+constexpr MenuEntry FinderItem(std::string_view caption, std::string_view activity,
+                               bool separatorBefore = false) {
+    return {caption, Command::FindDays, separatorBefore, {}, activity};
+}
 
 struct Menu {
     std::string_view caption;  // "&" marks the access key
@@ -130,24 +141,17 @@ namespace menus {
 
 inline constexpr MenuEntry kSystem[] = {{"退出系统", Command::ExitSystem}};
 
+// The categories look for the activity of their caption without "吉日".
 inline constexpr MenuEntry kDays[] = {
-    {"黄道吉日", Command::AuspiciousDays},
-    {"吉日查询"},
-    {"开市吉日", Command::None, true},
-    {"交易吉日"},
-    {"嫁娶吉日"},
-    {"入宅吉日"},
-    {"入学吉日"},
-    {"纳财吉日"},
-    {"订盟吉日"},
-    {"安门吉日"},
-    {"出行吉日"},
-    {"开光吉日"},
-    {"求嗣吉日"},
-    {"祈福吉日"},
-    {"破土吉日"},
-    {"祭祀吉日"},
-    {"安葬吉日"},
+    {"黄道吉日", Command::AuspiciousDays}, {"吉日查询", Command::FindDays},
+    FinderItem("开市吉日", "开市", true),  FinderItem("交易吉日", "交易"),
+    FinderItem("嫁娶吉日", "嫁娶"),        FinderItem("入宅吉日", "入宅"),
+    FinderItem("入学吉日", "入学"),        FinderItem("纳财吉日", "纳财"),
+    FinderItem("订盟吉日", "订盟"),        FinderItem("安门吉日", "安门"),
+    FinderItem("出行吉日", "出行"),        FinderItem("开光吉日", "开光"),
+    FinderItem("求嗣吉日", "求嗣"),        FinderItem("祈福吉日", "祈福"),
+    FinderItem("破土吉日", "破土"),        FinderItem("祭祀吉日", "祭祀"),
+    FinderItem("安葬吉日", "安葬"),
 };
 
 inline constexpr MenuEntry kDivination[] = {
@@ -174,14 +178,14 @@ inline constexpr MenuEntry kDaySelection[] = {
     {"二十八宿值日占..."},
     {"金符经"},
     {"风水择日", Command::None, false, kFengShui},
-    {"神像开光择日"},
-    {"企业开张择日"},
-    {"动土装修装饰择日"},
-    {"入宅搬迁择日"},
-    {"嫁娶择日之玉历碎金赋"},
-    {"择日之嫁娶论用"},
-    {"嫁娶择日要论"},
-    {"安灶修厨之择日"},
+    FinderItem("神像开光择日", "开光"),
+    FinderItem("企业开张择日", "开市"),
+    FinderItem("动土装修装饰择日", "动土"),
+    FinderItem("入宅搬迁择日", "入宅"),
+    FinderItem("嫁娶择日之玉历碎金赋", "嫁娶"),
+    FinderItem("择日之嫁娶论用", "嫁娶"),
+    FinderItem("嫁娶择日要论", "嫁娶"),
+    FinderItem("安灶修厨之择日", "作灶"),
     {"择日之论朱雀入宫"},
 };
 
@@ -237,7 +241,14 @@ struct ButtonEntry {
     std::string_view name;  // the control's object name
     std::string_view caption;
     Command command = Command::None;
+    std::string_view activity = {};  // for the day finder, as in MenuEntry
 };
+
+// A button that opens the day finder on `activity` and runs the search.
+constexpr ButtonEntry FinderButton(std::string_view name, std::string_view caption,
+                                   std::string_view activity) {
+    return {name, caption, Command::FindDays, activity};
+}
 
 // The top panel's buttons, left to right.
 inline constexpr std::array<ButtonEntry, 5> kTopPanelButtons = {{
@@ -250,26 +261,36 @@ inline constexpr std::array<ButtonEntry, 5> kTopPanelButtons = {{
 
 namespace tabs {
 
-// Tab "吉日分类": none of these does anything. 栽种吉日 and 安香吉日 each stand on two buttons.
+// Tab "吉日分类": each button looks for the activity of its caption without
+// "吉日". 栽种吉日 and 安香吉日 each stand on two buttons.
 inline constexpr ButtonEntry kDayCategories[] = {
-    {"RzButton1", "开市吉日"},  {"RzButton2", "交易吉日"},  {"RzButton3", "嫁娶吉日"},
-    {"RzButton5", "入宅吉日"},  {"RzButton6", "入学吉日"},  {"RzButton7", "纳财吉日"},
-    {"RzButton8", "订盟吉日"},  {"RzButton9", "安门吉日"},  {"RzButton10", "出行吉日"},
-    {"RzButton11", "开光吉日"}, {"RzButton12", "求嗣吉日"}, {"RzButton13", "祈福吉日"},
-    {"RzButton14", "破土吉日"}, {"RzButton15", "祭祀吉日"}, {"RzButton16", "安葬吉日"},
-    {"RzButton17", "求医吉日"}, {"RzButton18", "解除吉日"}, {"RzButton19", "破屋吉日"},
-    {"RzButton20", "塑绘吉日"}, {"RzButton21", "纳采吉日"}, {"RzButton22", "除服吉日"},
-    {"RzButton23", "成服吉日"}, {"RzButton24", "纳婿吉日"}, {"RzButton25", "入殓吉日"},
-    {"RzButton26", "立碑吉日"}, {"RzButton27", "出火吉日"}, {"RzButton28", "修造吉日"},
-    {"RzButton29", "动土吉日"}, {"RzButton30", "造桥吉日"}, {"RzButton31", "栽种吉日"},
-    {"RzButton32", "栽种吉日"}, {"RzButton33", "牧养吉日"}, {"RzButton34", "纳畜吉日"},
-    {"RzButton35", "移徙吉日"}, {"RzButton36", "盖屋吉日"}, {"RzButton37", "安床吉日"},
-    {"RzButton38", "起基吉日"}, {"RzButton39", "安香吉日"}, {"RzButton40", "挂匾吉日"},
-    {"RzButton41", "拆卸吉日"}, {"RzButton42", "置产吉日"}, {"RzButton43", "沐浴吉日"},
-    {"RzButton44", "捕捉吉日"}, {"RzButton45", "理发吉日"}, {"RzButton46", "修坟吉日"},
-    {"RzButton47", "问名吉日"}, {"RzButton48", "裁衣吉日"}, {"RzButton49", "作灶吉日"},
-    {"RzButton50", "安香吉日"}, {"RzButton51", "上梁吉日"}, {"RzButton52", "扫舍吉日"},
-    {"RzButton53", "习艺吉日"}, {"RzButton54", "结网吉日"}, {"RzButton55", "合帐吉日"},
+    FinderButton("RzButton1", "开市吉日", "开市"),  FinderButton("RzButton2", "交易吉日", "交易"),
+    FinderButton("RzButton3", "嫁娶吉日", "嫁娶"),  FinderButton("RzButton5", "入宅吉日", "入宅"),
+    FinderButton("RzButton6", "入学吉日", "入学"),  FinderButton("RzButton7", "纳财吉日", "纳财"),
+    FinderButton("RzButton8", "订盟吉日", "订盟"),  FinderButton("RzButton9", "安门吉日", "安门"),
+    FinderButton("RzButton10", "出行吉日", "出行"), FinderButton("RzButton11", "开光吉日", "开光"),
+    FinderButton("RzButton12", "求嗣吉日", "求嗣"), FinderButton("RzButton13", "祈福吉日", "祈福"),
+    FinderButton("RzButton14", "破土吉日", "破土"), FinderButton("RzButton15", "祭祀吉日", "祭祀"),
+    FinderButton("RzButton16", "安葬吉日", "安葬"), FinderButton("RzButton17", "求医吉日", "求医"),
+    FinderButton("RzButton18", "解除吉日", "解除"), FinderButton("RzButton19", "破屋吉日", "破屋"),
+    FinderButton("RzButton20", "塑绘吉日", "塑绘"), FinderButton("RzButton21", "纳采吉日", "纳采"),
+    FinderButton("RzButton22", "除服吉日", "除服"), FinderButton("RzButton23", "成服吉日", "成服"),
+    FinderButton("RzButton24", "纳婿吉日", "纳婿"), FinderButton("RzButton25", "入殓吉日", "入殓"),
+    FinderButton("RzButton26", "立碑吉日", "立碑"), FinderButton("RzButton27", "出火吉日", "出火"),
+    FinderButton("RzButton28", "修造吉日", "修造"), FinderButton("RzButton29", "动土吉日", "动土"),
+    FinderButton("RzButton30", "造桥吉日", "造桥"), FinderButton("RzButton31", "栽种吉日", "栽种"),
+    FinderButton("RzButton32", "栽种吉日", "栽种"), FinderButton("RzButton33", "牧养吉日", "牧养"),
+    FinderButton("RzButton34", "纳畜吉日", "纳畜"), FinderButton("RzButton35", "移徙吉日", "移徙"),
+    FinderButton("RzButton36", "盖屋吉日", "盖屋"), FinderButton("RzButton37", "安床吉日", "安床"),
+    FinderButton("RzButton38", "起基吉日", "起基"), FinderButton("RzButton39", "安香吉日", "安香"),
+    FinderButton("RzButton40", "挂匾吉日", "挂匾"), FinderButton("RzButton41", "拆卸吉日", "拆卸"),
+    FinderButton("RzButton42", "置产吉日", "置产"), FinderButton("RzButton43", "沐浴吉日", "沐浴"),
+    FinderButton("RzButton44", "捕捉吉日", "捕捉"), FinderButton("RzButton45", "理发吉日", "理发"),
+    FinderButton("RzButton46", "修坟吉日", "修坟"), FinderButton("RzButton47", "问名吉日", "问名"),
+    FinderButton("RzButton48", "裁衣吉日", "裁衣"), FinderButton("RzButton49", "作灶吉日", "作灶"),
+    FinderButton("RzButton50", "安香吉日", "安香"), FinderButton("RzButton51", "上梁吉日", "上梁"),
+    FinderButton("RzButton52", "扫舍吉日", "扫舍"), FinderButton("RzButton53", "习艺吉日", "习艺"),
+    FinderButton("RzButton54", "结网吉日", "结网"), FinderButton("RzButton55", "合帐吉日", "合帐"),
 };
 
 // Tab "其他查询", row by row, left then right.

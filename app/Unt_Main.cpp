@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "almanac/DateLists.h"
+#include "almanac/DayFinderWindow.h"
 #include "almanac/huangdao.h"
 #include "app/MainWindowPictures.h"
 #include "app/PictureBox.h"
@@ -158,7 +159,7 @@ void TFrmmain::buildTabs() {
             button->setObjectName(ToQString(entry.name));
             button->setGeometry(1 + column * page.buttonWidth, 2 + row * pitch, page.buttonWidth,
                                 page.buttonHeight);
-            bindCommand(button, &QPushButton::clicked, entry.command);
+            bindCommand(button, &QPushButton::clicked, entry.command, entry.activity);
         }
         panel->setMinimumSize(2 + page.columns * page.buttonWidth, 4 + rows * pitch);
         RzPageControl1->addTab(panel, ToQString(page.caption));
@@ -167,12 +168,14 @@ void TFrmmain::buildTabs() {
 }
 
 template <class Control, class Signal>
-void TFrmmain::bindCommand(Control* control, Signal signal, Command command) {
+void TFrmmain::bindCommand(Control* control, Signal signal, Command command,
+                           std::string_view activity) {
     if (control == nullptr || command == Command::None) return;
-    connect(control, signal, this, Guarded([this, command] { Execute(command); }));
+    connect(control, signal, this,
+            Guarded([this, command, activity] { Execute(command, activity); }));
 }
 
-void TFrmmain::Execute(Command command) {
+void TFrmmain::Execute(Command command, std::string_view activity) {
     const CommandInfo& info = Describe(command);
     switch (info.kind) {
         case CommandKind::NoEffect:
@@ -198,6 +201,9 @@ void TFrmmain::Execute(Command command) {
         case CommandKind::Exit:
             dxBarButton5Click();
             return;
+        case CommandKind::DayFinder:
+            OpenDayFinder(this, activity);
+            return;
     }
 }
 
@@ -214,7 +220,8 @@ void TFrmmain::addMenuEntries(QMenu* menu, std::span<const MenuEntry> entries) {
             addMenuEntries(menu->addMenu(ToQString(entry.caption)), entry.submenu);
             continue;
         }
-        bindCommand(menu->addAction(ToQString(entry.caption)), &QAction::triggered, entry.command);
+        bindCommand(menu->addAction(ToQString(entry.caption)), &QAction::triggered, entry.command,
+                    entry.activity);
     }
 }
 

@@ -3,6 +3,7 @@
 // commands of the menu bar and the left tabs, and the exit question.
 #include <QMainWindow>
 #include <span>
+#include <string_view>
 
 #include "app/CommandTable.h"
 #include "app/FeatureWindows.h"
@@ -24,8 +25,9 @@ class TFrmmain : public QMainWindow {
 public:
     explicit TFrmmain(QWidget* parent = nullptr);
 
-    // Runs a command of the table: what every menu item and button does.
-    void Execute(Command command);
+    // Runs a command of the table: what every menu item and button does. The
+    // day finder's entries give their activity.
+    void Execute(Command command, std::string_view activity = {});
 
     // The modal feature windows, each from its latest use.
     const FeatureWindows& featureWindows() const { return featureWindows_; }
@@ -46,7 +48,8 @@ private:
     void buildTabs();
     // Connects a control's signal to the command; entries without effect stay unconnected.
     template <class Control, class Signal>
-    void bindCommand(Control* control, Signal signal, Command command);
+    void bindCommand(Control* control, Signal signal, Command command,
+                     std::string_view activity = {});
     void RzButton57Click();    // "查询"
     void RzButton56Click();    // "本日吉日"
     void dxBarButton5Click();  // "退出"

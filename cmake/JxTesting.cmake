@@ -12,6 +12,8 @@ function(jx_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Each case has a readable name of its own; the raw bytes of its value add nothing.
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;JX_DATA_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()

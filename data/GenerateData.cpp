@@ -97,9 +97,7 @@ void WriteDream(const std::string& sourceFolder, const std::string& path) {
 }
 
 void WriteSanFile(const std::string& sourceFolder, const std::string& path) {
-    const auto sources =
-        PairingSources::Parse(ReadFile(SourcePath(sourceFolder, "pairing-animals.txt")),
-                              ReadFile(SourcePath(sourceFolder, "pairing-relations.txt")));
+    const auto sources = PairingSources::Read(sourceFolder);
     SqliteWriter file(path);
     file.exec(
         "CREATE TABLE shuxianglove (shengxiao1 TEXT, shengxiao2 TEXT, title TEXT, content1 TEXT, "

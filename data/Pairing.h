@@ -1,7 +1,9 @@
 #pragma once
-// The readings of the zodiac pairing, composed from data/pairing-animals.txt
-// and data/pairing-relations.txt. Texts are readable UTF-8 here; the
-// generator scrambles them when it writes SanFile.dll.
+// The readings of the zodiac pairing, composed from the pairing-*.txt sources
+// in data/: each animal's character in love, the relations of two branches,
+// their five phases and 阴阳, what each couple of animals brings to the other,
+// and the grades. Texts are readable UTF-8 here; the generator scrambles them
+// when it writes SanFile.dll.
 #include <array>
 #include <string>
 #include <string_view>
@@ -14,6 +16,10 @@ namespace jx::data {
 // that order; {"无"} when there is none.
 std::vector<std::string> PairRelations(int manBranch, int womanBranch);
 
+// The grade of a pair: 上等, 中上等, 中等, 中下等 or 下等; Pairing.cpp says how
+// the relations and the five phases weigh.
+std::string_view PairGrade(int manBranch, int womanBranch);
+
 struct AnimalTexts {
     std::string name;      // 鼠
     std::string strength;  // what a partner values in this animal
@@ -23,18 +29,54 @@ struct AnimalTexts {
 
 struct RelationTexts {
     std::string name;
-    int score = 0;
-    std::string meaning;
-    std::string advice;
+    std::string meaning, advice;            // as the first relation a pair names
+    std::string meaningAfter, adviceAfter;  // following another one; "—" when it never does
+};
+
+// The first phase produces (生) or overcomes (克) the second, or both are alike
+// (比和). In the texts {甲} stands for the side of the first phase, {乙} for the
+// other: 他 or 她.
+struct PhaseTexts {
+    std::string first, kind, second;
+    std::string verdict, advice;
+};
+
+struct YinYangTexts {
+    std::string man, woman;  // 阳 or 阴
+    std::string verdict, advice;
+};
+
+// Two animals together, whoever is the man; first <= second by branch.
+struct CoupleTexts {
+    int first = 0, second = 0;
+    std::string verdict, advice;
+};
+
+struct GradeTexts {
+    std::string name;  // 上等
+    std::string verdict, advice;
+};
+
+// The contents of the six sources.
+struct PairingTexts {
+    std::string_view animals, relations, phases, yinYang, couples, grades;
 };
 
 struct PairingSources {
     std::array<AnimalTexts, 12> animals;  // by branch, 鼠 first
     std::vector<RelationTexts> relations;
+    std::vector<PhaseTexts> phases;
+    std::vector<YinYangTexts> yinYang;
+    std::vector<CoupleTexts> couples;
+    std::vector<GradeTexts> grades;
 
-    // Throws std::runtime_error when an animal is missing or out of order, or a
-    // relation that PairRelations can name has no line.
-    static PairingSources Parse(std::string_view animalsText, std::string_view relationsText);
+    // Throws std::runtime_error naming the source and line when a text is
+    // missing, doubled or out of order, so that every pair can be composed.
+    static PairingSources Parse(const PairingTexts& texts);
+    // Reads pairing-animals.txt, pairing-relations.txt, pairing-phases.txt,
+    // pairing-yinyang.txt, pairing-couples.txt and pairing-grades.txt.
+    static PairingSources Read(const std::string& folder);
+
     const RelationTexts& relation(std::string_view name) const;
 };
 

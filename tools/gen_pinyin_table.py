@@ -1,20 +1,38 @@
 #!/usr/bin/env python3
 """Writes readings/PinyinTable.h: the syllable of every Chinese character of GBK.
 
-Source: the kMandarin field of Unihan_Readings.txt from Debian's unicode-data
-package (the first value, the customary reading). Tone marks are dropped and
-u-umlaut is written v. A few characters with several readings get the reading
-a name most often has (OVERRIDES).
+A character with several readings gets the one in most common use. The
+evidence is asked in this order, and a list decides only when its commonest
+reading is clearly ahead (at least twice as frequent as the next one):
 
-    python3 tools/gen_pinyin_table.py [/usr/share/unicode/Unihan_Readings.txt.bz2] \
+1. The words of the Android-derived frequency list of Debian's
+   rime-data-pinyin-simp (pinyin_simp.dict.yaml): each reading counts the
+   frequencies of the words in which the character is read so (茄子 and 番茄
+   against 雪茄, 钥匙 against 汤匙). Words give the reading in context, which a
+   list of single characters cannot.
+2. The kHanyuPinlu counts of Unihan (a reading-frequency dictionary, 3,800
+   characters).
+3. The single characters of the same Android-derived list.
+4. The kMandarin field of Unihan (its first value).
+
+kXHC1983 and the other dictionary fields of Unihan list the readings in page
+order, that is alphabetically, so they name no primary reading; they only bound
+which readings a frequency list may choose. Tone marks are dropped and u-umlaut
+is written v. The readings a name most often has (OVERRIDES) and the few
+characters the lists mislead on (EVERYDAY) are fixed by hand.
+
+    apt-get install unicode-data rime-data-pinyin-simp
+    python3 tools/gen_pinyin_table.py [Unihan_Readings.txt.bz2 [pinyin_simp.dict.yaml]] \
         > readings/PinyinTable.h
 """
 import bz2
+import os
 import subprocess
 import sys
 import unicodedata
 
 SOURCE = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+FREQUENCIES = "/usr/share/rime-data/pinyin_simp.dict.yaml"
 ROW_CELLS = 191  # trail bytes 0x40..0xFE
 ROWS = 126  # lead bytes 0x81..0xFE
 
@@ -28,6 +46,23 @@ OVERRIDES = {
     "参": "can", "都": "dou", "会": "hui", "着": "zhe", "只": "zhi", "地": "di",
     "得": "de", "佛": None, "给": None, "髟": None,
 }
+
+# Characters whose everyday reading the frequency lists miss, each for the
+# reason given.
+EVERYDAY = {
+    "镐": "gao",  # 镐头; the word list knows only the name 李昌镐
+    "莘": "shen",  # 莘莘学子, 莘县; the word list knows only the place 莘庄
+    "栅": "zha",  # 栅栏; the lists count the technical 光栅 and 格栅 higher
+    "轧": "ya",  # 轧马路, 倾轧; the word list knows only the mills' 冷轧 and 热轧
+    "栎": "li",  # 栎树; yuè is only the place 栎阳
+    "钿": "dian",  # 花钿, 螺钿; tián is the Wu word 铜钿
+}
+# Readings of Unihan's dictionary fields: a frequency list may choose among these.
+DICTIONARY_FIELDS = ("kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013")
+CLEAR_LEAD = 2  # the commonest reading must be this many times the next one
+# A list decides only on this much evidence: the rare characters' counts in the
+# single-character list are too small to tell a reading's use (荑 yi 12, ti 3).
+LEAST_COUNT = 20
 
 
 def chinese_area(lead, trail):
@@ -48,33 +83,123 @@ def plain_syllable(reading):
     return text
 
 
-def read_mandarin(path):
-    readings = {}
+def read_unihan(path):
+    """kMandarin's first value, kHanyuPinlu's counts and every dictionary reading."""
+    mandarin, pinlu, known = {}, {}, {}
     with bz2.open(path, "rt", encoding="utf-8") as source:
         for line in source:
-            if line.startswith("#") or "\tkMandarin\t" not in line:
+            if line.startswith("#") or not line.strip():
+                continue
+            code, field, values = line.rstrip("\n").split("\t")
+            char = chr(int(code[2:], 16))
+            if field == "kHanyuPinlu":
+                counts = pinlu.setdefault(char, {})
+                for value in values.split():  # "pō(26) bó(11)"
+                    reading, count = value.rstrip(")").split("(")
+                    syllable = plain_syllable(reading)
+                    counts[syllable] = counts.get(syllable, 0) + int(count)
+            elif field in DICTIONARY_FIELDS:
+                if field == "kMandarin":
+                    mandarin[char] = plain_syllable(values.split()[0])
+                for value in values.split():  # "0541.070:jiā" or "53198.030:jiā,qié"
+                    for reading in value.split(":")[-1].split(","):
+                        known.setdefault(char, set()).add(plain_syllable(reading))
+    return mandarin, pinlu, known
+
+
+def read_frequencies(path):
+    """Reading counts from the words and from the single characters of the list."""
+    words, singles = {}, {}
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 3 or not fields[2].isdigit():
+                continue
+            text, readings, count = fields[0], fields[1].split(), int(fields[2])
+            if len(readings) != len(text):
+                continue
+            target = singles if len(text) == 1 else words
+            for char, reading in zip(text, readings):
+                # The list writes nüè as nue, Unihan's plain form is nve.
+                reading = {"nue": "nve", "lue": "lve"}.get(reading, reading)
+                counts = target.setdefault(char, {})
+                counts[reading] = counts.get(reading, 0) + count
+    return words, singles
+
+
+def clear_leader(counts, allowed):
+    """The commonest reading among the allowed ones when it is clearly ahead."""
+    ranked = sorted(((n, r) for r, n in counts.items() if r in allowed and n > 0), reverse=True)
+    if not ranked or ranked[0][0] < LEAST_COUNT:
+        return None
+    if len(ranked) > 1 and ranked[0][0] < CLEAR_LEAD * ranked[1][0]:
+        return None
+    return ranked[0][1]
+
+
+def in_gb2312(char):
+    try:
+        return len(char.encode("gb2312")) == 2
+    except UnicodeEncodeError:
+        return False
+
+
+def read_simplified_forms(path):
+    """Traditional character -> its one simplified form (kSimplifiedVariant)."""
+    forms = {}
+    with bz2.open(path, "rt", encoding="utf-8") as source:
+        for line in source:
+            if "\tkSimplifiedVariant\t" not in line:
                 continue
             code, _, values = line.rstrip("\n").split("\t")
-            readings[chr(int(code[2:], 16))] = plain_syllable(values.split()[0])
-    return readings
+            if len(values.split()) == 1:
+                char, simple = chr(int(code[2:], 16)), chr(int(values[2:], 16))
+                if char != simple:
+                    forms[char] = simple
+    return forms
 
 
-def package_version():
+def choose_readings(unihan_path, frequency_path):
+    mandarin, pinlu, known = read_unihan(unihan_path)
+    words, singles = read_frequencies(frequency_path)
+    readings = {}
+    for char, customary in mandarin.items():
+        allowed = known.get(char, {customary})
+        # The Android-derived list is made for the simplified characters of
+        # GB 2312; the few others it holds carry stray readings (説 yue, 鋭 yue).
+        lists = (words, pinlu, singles) if in_gb2312(char) else (words, pinlu)
+        for counts in lists:
+            chosen = clear_leader(counts.get(char, {}), allowed)
+            if chosen:
+                break
+        readings[char] = chosen or customary
+    return readings, known
+
+
+def package_version(package):
     try:
-        return subprocess.run(["dpkg-query", "-W", "-f=${Version}", "unicode-data"],
+        return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package],
                               capture_output=True, text=True, check=True).stdout.strip()
     except (OSError, subprocess.CalledProcessError):
         return "unknown"
 
 
 def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else SOURCE
-    readings = read_mandarin(path)
+    unihan = sys.argv[1] if len(sys.argv) > 1 else SOURCE
+    frequencies = sys.argv[2] if len(sys.argv) > 2 else FREQUENCIES
+    readings, known = choose_readings(unihan, frequencies)
+    readings.update(EVERYDAY)
     for char, syllable in OVERRIDES.items():
         if syllable is None:
             readings.pop(char, None)
         else:
             readings[char] = syllable
+    # A traditional form outside GB 2312 reads like its simplified form (長 like
+    # 长, 靚 like 靓) where the dictionaries give it that reading.
+    variants = os.path.join(os.path.dirname(unihan), "Unihan_Variants.txt.bz2")
+    for char, simple in read_simplified_forms(variants).items():
+        if char in readings and not in_gb2312(char) and readings.get(simple) in known[char]:
+            readings[char] = readings[simple]
 
     cells = [None] * (ROWS * ROW_CELLS)
     for lead in range(0x81, 0xFF):
@@ -97,8 +222,10 @@ def main():
 
     out = sys.stdout
     out.write("#pragma once\n")
-    out.write("// Generated by tools/gen_pinyin_table.py from Unihan_Readings.txt (field kMandarin)\n")
-    out.write(f"// of Debian's unicode-data package, version {package_version()}. Regenerate with\n")
+    out.write("// Generated by tools/gen_pinyin_table.py from Unihan_Readings.txt of Debian's\n")
+    out.write(f"// unicode-data {package_version('unicode-data')} and pinyin_simp.dict.yaml of\n")
+    out.write(f"// rime-data-pinyin-simp {package_version('rime-data-pinyin-simp')}: each character's most\n")
+    out.write("// common reading. Regenerate with\n")
     out.write("//   python3 tools/gen_pinyin_table.py > readings/PinyinTable.h\n")
     out.write(f"// {len(syllables)} syllables; {filled} characters have a reading.\n")
     out.write("#include <array>\n#include <cstdint>\n#include <string_view>\n\n")

@@ -21,6 +21,18 @@ std::string DayQueryText(std::string_view dateText) {
     return text;
 }
 
+std::string DayRangeQueryText(std::string_view columns, std::string_view firstDateText,
+                              std::string_view lastDateText) {
+    std::string text = "Select ";
+    text += columns;
+    text += " from huangdao where gn between #";
+    text += firstDateText;
+    text += "# and #";
+    text += lastDateText;
+    text += "# order by gn";
+    return text;
+}
+
 std::string ShoujiQueryText(std::string_view key) {
     return "select title,jx,content from shouji where num = " + QuoteSqlText(key);
 }
@@ -34,6 +46,13 @@ std::string PairingStatement(std::string_view man, std::string_view woman) {
 void OpenDay(Query& query, std::string_view dateText) {
     query.close();
     query.setStatement(DayQueryText(dateText));
+    query.open();
+}
+
+void OpenDayRange(Query& query, std::string_view columns, std::string_view firstDateText,
+                  std::string_view lastDateText) {
+    query.close();
+    query.setStatement(DayRangeQueryText(columns, firstDateText, lastDateText));
     query.open();
 }
 

@@ -17,6 +17,12 @@ std::string QuoteSqlText(std::string_view text);
 // "Select top 1 * from huangdao where gn = #" + date text + "#"; the date text is used as typed.
 std::string DayQueryText(std::string_view dateText);
 
+// "Select " + columns + " from huangdao where gn between #" + first + "# and #" + last +
+// "# order by gn": the rows of a range of days, in date order. The columns are a
+// comma-separated list (or "*"); the date texts are used as given.
+std::string DayRangeQueryText(std::string_view columns, std::string_view firstDateText,
+                              std::string_view lastDateText);
+
 // "select title,jx,content from shouji where num = '<key>'", quotes in the key doubled.
 std::string ShoujiQueryText(std::string_view key);
 
@@ -27,6 +33,12 @@ std::string PairingStatement(std::string_view man, std::string_view woman);
 // Points query at the day's row of SanBirth.dll and opens it; the caller reads
 // the fields. Throws jx::DatabaseError as Query::open does.
 void OpenDay(Query& query, std::string_view dateText);
+
+// Points query at the rows of the days firstDateText to lastDateText and opens
+// it, standing on the first; the caller walks the rows. Throws
+// jx::DatabaseError as Query::open does.
+void OpenDayRange(Query& query, std::string_view columns, std::string_view firstDateText,
+                  std::string_view lastDateText);
 
 // One row of the table shouji in dream.dll.
 struct MobileReadingRow {

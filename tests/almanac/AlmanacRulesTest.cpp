@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,60 @@ TEST(SexagenaryCycle, YearsFollowTheKnownCycle) {
     EXPECT_EQ(CycleName(YearCycle(2010)), "庚寅");
     EXPECT_EQ(CycleName(YearCycle(1901)), "辛丑");
     EXPECT_EQ(CycleName(YearCycle(2050)), "庚午");
+}
+
+// The classical tables, copied from lunar-javascript 1.7.7 (LunarUtil.NAYIN,
+// PENGZU_GAN, PENGZU_ZHI and POSITION_TAI_DAY, MIT licence) as an independent
+// source; its 胎神 entries put a blank between the place and the direction,
+// which the almanac's day line leaves out.
+// clang-format off
+constexpr std::array<std::string_view, 30> kNaYinByPair = {
+    "海中金", "炉中火", "大林木", "路旁土", "剑锋金", "山头火", "涧下水", "城头土", "白蜡金", "杨柳木",
+    "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金", "山下火", "平地木", "壁上土", "金箔金",
+    "覆灯火", "天河水", "大驿土", "钗钏金", "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水",
+};
+constexpr std::array<std::string_view, 10> kPengZuOfStem = {
+    "甲不开仓财物耗散", "乙不栽植千株不长", "丙不修灶必见灾殃", "丁不剃头头必生疮",
+    "戊不受田田主不祥", "己不破券二比并亡", "庚不经络织机虚张", "辛不合酱主人不尝",
+    "壬不泱水更难提防", "癸不词讼理弱敌强",
+};
+constexpr std::array<std::string_view, 12> kPengZuOfBranch = {
+    "子不问卜自惹祸殃", "丑不冠带主不还乡", "寅不祭祀神鬼不尝", "卯不穿井水泉不香",
+    "辰不哭泣必主重丧", "巳不远行财物伏藏", "午不苫盖屋主更张", "未不服药毒气入肠",
+    "申不安床鬼祟入房", "酉不会客醉坐颠狂", "戌不吃犬作怪上床", "亥不嫁娶不利新郎",
+};
+constexpr std::array<std::string_view, 60> kTaiShenOfDay = {
+    "占门碓外东南", "碓磨厕外东南", "厨灶炉外正南", "仓库门外正南", "房床栖外正南", "占门床外正南",
+    "占碓磨外正南", "厨灶厕外西南", "仓库炉外西南", "房床门外西南", "占门栖外西南", "碓磨床外西南",
+    "厨灶碓外西南", "仓库厕外正西", "房床炉外正西", "占大门外正西", "碓磨栖外正西", "厨灶床外正西",
+    "仓库碓外西北", "房床厕外西北", "占门炉外西北", "碓磨门外西北", "厨灶栖外西北", "仓库床外西北",
+    "房床碓外正北", "占门厕外正北", "碓磨炉外正北", "厨灶门外正北", "仓库栖外正北", "占房床房内北",
+    "占门碓房内北", "碓磨厕房内北", "厨灶炉房内北", "仓库门房内北", "房床栖房内中", "占门床房内中",
+    "占碓磨房内南", "厨灶厕房内南", "仓库炉房内南", "房床门房内西", "占门栖房内东", "碓磨床房内东",
+    "厨灶碓房内东", "仓库厕房内东", "房床炉房内中", "占大门外东北", "碓磨栖外东北", "厨灶床外东北",
+    "仓库碓外东北", "房床厕外东北", "占门炉外东北", "碓磨门外正东", "厨灶栖外正东", "仓库床外正东",
+    "房床碓外正东", "占门厕外正东", "碓磨炉外东南", "厨灶门外东南", "仓库栖外东南", "占房床外东南",
+};
+// clang-format on
+
+TEST(ClassicalTables, NaYinOfEveryDayMatchesTheIndependentCopy) {
+    for (int cycle = 0; cycle < 60; ++cycle)
+        EXPECT_EQ(NaYin(cycle), kNaYinByPair[static_cast<std::size_t>(cycle / 2)])
+            << "纳音 of " << CycleName(cycle);
+}
+
+TEST(ClassicalTables, PengZuOfEveryDayMatchesTheIndependentCopy) {
+    for (int cycle = 0; cycle < 60; ++cycle)
+        EXPECT_EQ(PengZu(cycle),
+                  std::string(kPengZuOfStem[static_cast<std::size_t>(cycle % 10)]) + " " +
+                      std::string(kPengZuOfBranch[static_cast<std::size_t>(cycle % 12)]))
+            << "彭祖百忌 of " << CycleName(cycle);
+}
+
+TEST(ClassicalTables, TaiShenOfEveryDayMatchesTheIndependentCopy) {
+    for (int cycle = 0; cycle < 60; ++cycle)
+        EXPECT_EQ(TaiShen(cycle), kTaiShenOfDay[static_cast<std::size_t>(cycle)])
+            << "胎神 of " << CycleName(cycle);
 }
 
 TEST(NaYin, PairsOfDaysShareOneElement) {

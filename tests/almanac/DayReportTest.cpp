@@ -6,6 +6,7 @@
 
 #include "almanac/DayReport.h"
 #include "platform/store/Tables.h"
+#include "tests/support/TableDigest.h"
 
 namespace jx {
 namespace {
@@ -79,6 +80,16 @@ TEST(DayReportLines, NameOnlyColumnsOfTheAlmanacTable) {
         EXPECT_NE(std::find(kHuangdaoColumns.begin(), kHuangdaoColumns.end(), line.column),
                   kHuangdaoColumns.end())
             << line.column;
+}
+
+// Computed once from the glossary as the system's own description gives it,
+// one line a line.
+TEST(Glossary, TheThirtyFourLinesAreTheOnesTranscribed) {
+    const std::string text =
+        test::JoinLines(kGlossaryLines, [](std::string_view line) { return std::string(line); });
+    EXPECT_EQ(test::Sha256Hex(text),
+              "19d2d30af77806373d86f9cf1bf9d70575aa658c084687d24a33d7a5ba975a10")
+        << "the glossary differs from its source";
 }
 
 TEST(Glossary, HasThirtyFourLinesAndOnlyTheContinuedOnesLackTheTrailingBlank) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "almanac/Activities.h"
 #include "app/CommandTable.h"
 #include "common/Publisher.h"
 
@@ -15,7 +17,8 @@ using Lines = std::vector<std::string>;
 
 // A menu as text: one line per entry, indented by depth; "----" for a
 // separator, "name >" for a submenu, "caption = handler" for an entry with an
-// effect and the bare caption for one without.
+// effect ("caption = handler(activity)" for one of the day finder with an
+// activity) and the bare caption for one without.
 void Flatten(std::span<const MenuEntry> entries, const std::string& indent, Lines& out) {
     for (const MenuEntry& entry : entries) {
         if (entry.separatorBefore) out.push_back(indent + "----");
@@ -27,6 +30,7 @@ void Flatten(std::span<const MenuEntry> entries, const std::string& indent, Line
         }
         if (entry.command != Command::None)
             line += " = " + std::string(Describe(entry.command).handler);
+        if (!entry.activity.empty()) line += "(" + std::string(entry.activity) + ")";
         out.push_back(line);
     }
 }
@@ -34,6 +38,15 @@ void Flatten(std::span<const MenuEntry> entries, const std::string& indent, Line
 Lines NoEffect(std::initializer_list<const char*> captions, const std::string& indent = "  ") {
     Lines lines;
     for (const char* caption : captions) lines.push_back(indent + caption);
+    return lines;
+}
+
+// Entries of the day finder: "caption = DayFinderClick(activity)".
+Lines Finders(std::initializer_list<std::pair<const char*, const char*>> entries,
+              const std::string& indent = "  ") {
+    Lines lines;
+    for (const auto& [caption, activity] : entries)
+        lines.push_back(indent + caption + " = DayFinderClick(" + activity + ")");
     return lines;
 }
 
@@ -51,10 +64,22 @@ TEST(CommandTable, MenusHoldEveryItemInOrderWithSeparatorsAndTheSubmenu) {
     }
     const Lines expected = Join({
         {"系统(&S)", "  退出系统 = dxBarButton5Click"},
-        {"吉日(&D)", "  黄道吉日 = dxBarButton171Click", "  吉日查询", "  ----"},
-        NoEffect({"开市吉日", "交易吉日", "嫁娶吉日", "入宅吉日", "入学吉日", "纳财吉日",
-                  "订盟吉日", "安门吉日", "出行吉日", "开光吉日", "求嗣吉日", "祈福吉日",
-                  "破土吉日", "祭祀吉日", "安葬吉日"}),
+        {"吉日(&D)", "  黄道吉日 = dxBarButton171Click", "  吉日查询 = DayFinderClick", "  ----"},
+        Finders({{"开市吉日", "开市"},
+                 {"交易吉日", "交易"},
+                 {"嫁娶吉日", "嫁娶"},
+                 {"入宅吉日", "入宅"},
+                 {"入学吉日", "入学"},
+                 {"纳财吉日", "纳财"},
+                 {"订盟吉日", "订盟"},
+                 {"安门吉日", "安门"},
+                 {"出行吉日", "出行"},
+                 {"开光吉日", "开光"},
+                 {"求嗣吉日", "求嗣"},
+                 {"祈福吉日", "祈福"},
+                 {"破土吉日", "破土"},
+                 {"祭祀吉日", "祭祀"},
+                 {"安葬吉日", "安葬"}}),
         {"日卜(&R)"},
         NoEffect({"占元旦日阴晴", "占元旦值十干", "占四季甲子日雨", "占立春 春分日",
                   "占立夏 夏至日", "占立秋 秋分日", "占立冬 冬至日", "占雷鸣日", "占天", "占云",
@@ -67,9 +92,15 @@ TEST(CommandTable, MenusHoldEveryItemInOrderWithSeparatorsAndTheSubmenu) {
                   "风水择日之若干五行", "论风水择日之贵人禄马", "论风水择日之补山相主",
                   "风水择日之竖造论用", "风水择日之安葬论用"},
                  "    "),
-        NoEffect({"神像开光择日", "企业开张择日", "动土装修装饰择日", "入宅搬迁择日",
-                  "嫁娶择日之玉历碎金赋", "择日之嫁娶论用", "嫁娶择日要论", "安灶修厨之择日",
-                  "择日之论朱雀入宫"}),
+        Finders({{"神像开光择日", "开光"},
+                 {"企业开张择日", "开市"},
+                 {"动土装修装饰择日", "动土"},
+                 {"入宅搬迁择日", "入宅"},
+                 {"嫁娶择日之玉历碎金赋", "嫁娶"},
+                 {"择日之嫁娶论用", "嫁娶"},
+                 {"嫁娶择日要论", "嫁娶"},
+                 {"安灶修厨之择日", "作灶"}}),
+        NoEffect({"择日之论朱雀入宫"}),
         {"配对(&P)", "  星座配对", "  生肖配对 = dxBarButton26Click", "  血型配对"},
         {"解梦(&Q)", "  周公解析", "  解梦全书"},
         {"占卜(&B)", "  打喷嚏占卜 = dxBarButton192Click", "  面热测占卜 = dxBarButton193Click",
@@ -123,6 +154,7 @@ TEST(CommandTable, EveryHandlerHasItsKindAndTarget) {
         {"dxBarButton63Click", CommandKind::Link, mail},
         {"dxBarButton64Click", CommandKind::Link, chat},
         {"dxBarButton47Click", CommandKind::Notice, "感谢你的使用,软件是最新版无需升级!"},
+        {"DayFinderClick", CommandKind::DayFinder, ""},
     };
     std::map<std::string, const CommandInfo*> byHandler;
     for (const CommandInfo& info : kCommands)
@@ -148,13 +180,14 @@ TEST(CommandTable, TheAddressesArePlausibleAndTheChatNamesTheQqNumber) {
 
 using Buttons = std::vector<std::string>;
 
-// "name caption" or "name caption = handler".
+// "name caption", "name caption = handler" or "name caption = handler(activity)".
 Buttons DescribeButtons(std::span<const ButtonEntry> buttons) {
     Buttons lines;
     for (const ButtonEntry& button : buttons) {
         std::string line = std::string(button.name) + " " + std::string(button.caption);
         if (button.command != Command::None)
             line += " = " + std::string(Describe(button.command).handler);
+        if (!button.activity.empty()) line += "(" + std::string(button.activity) + ")";
         lines.push_back(line);
     }
     return lines;
@@ -168,7 +201,7 @@ TEST(CommandTable, TopPanelButtonsLeftToRight) {
                        "RzButton59 QQ对话 = dxBarButton64Click"}));
 }
 
-TEST(CommandTable, TheDayCategoriesTabHasFiftyFourButtonsWithoutEffect) {
+TEST(CommandTable, TheDayCategoriesTabHasFiftyFourButtonsEachFindingItsActivity) {
     const TabPage& page = kTabPages[0];
     EXPECT_EQ(page.caption, "吉日分类");
     EXPECT_EQ(page.sheet, "TabSheet1");
@@ -187,9 +220,11 @@ TEST(CommandTable, TheDayCategoriesTabHasFiftyFourButtonsWithoutEffect) {
         "上梁吉日", "扫舍吉日", "习艺吉日", "结网吉日", "合帐吉日"};
     Buttons expected;
     int number = 1;
-    for (const char* caption : captions) {
+    for (const std::string caption : captions) {
         if (number == 4) ++number;  // RzButton4 serves the top panel
-        expected.push_back("RzButton" + std::to_string(number++) + " " + caption);
+        const std::string activity = caption.substr(0, caption.size() - std::string("吉日").size());
+        expected.push_back("RzButton" + std::to_string(number++) + " " + caption +
+                           " = DayFinderClick(" + activity + ")");
     }
     EXPECT_EQ(DescribeButtons(page.buttons), expected);
 }
@@ -221,6 +256,31 @@ TEST(CommandTable, TheOtherQueriesTabHasEighteenButtonsInTwoColumns) {
                                                  "RzButton77 生男生女 = dxBarButton39Click",
                                                  "RzButton78 万年历法 = dxBarButton43Click",
                                              }));
+}
+
+// The finder looks for the almanac's own terms; the buttons' activities are
+// the ones the finder's list offers first, in the order of the tab.
+TEST(CommandTable, TheDayFinderEntriesNameTermsOfTheAlmanac) {
+    std::vector<std::string_view> buttons;
+    for (const ButtonEntry& button : kTabPages[0].buttons) {
+        EXPECT_TRUE(almanac::IsActivityTerm(button.activity)) << button.name;
+        if (std::find(buttons.begin(), buttons.end(), button.activity) == buttons.end())
+            buttons.push_back(button.activity);
+    }
+    EXPECT_TRUE(std::equal(buttons.begin(), buttons.end(), almanac::kButtonActivities.begin(),
+                           almanac::kButtonActivities.end()));
+    int items = 0;
+    auto visit = [&](auto& self, std::span<const MenuEntry> entries) -> void {
+        for (const MenuEntry& entry : entries) {
+            self(self, entry.submenu);
+            if (entry.activity.empty()) continue;
+            EXPECT_EQ(entry.command, Command::FindDays) << entry.caption;
+            EXPECT_TRUE(almanac::IsActivityTerm(entry.activity)) << entry.caption;
+            ++items;
+        }
+    };
+    for (const Menu& menu : kMenus) visit(visit, menu.entries);
+    EXPECT_EQ(items, 15 + 8);
 }
 
 TEST(CommandTable, ControlNamesAreUniqueAndEveryCommandHasAControl) {

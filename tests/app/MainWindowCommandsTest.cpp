@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <set>
 
+#include "almanac/DayFinderWindow.h"
 #include "almanac/huangdao.h"
 #include "app/CommandTable.h"
 #include "app/Unt_Main.h"
@@ -59,6 +61,7 @@ void FlattenTable(std::span<const MenuEntry> entries, const QString& indent, QSt
 struct BoundAction {
     QAction* action;
     Command command;
+    std::string_view activity;
 };
 
 // Pairs each built menu item with its table entry; the menus were built in table order.
@@ -73,7 +76,7 @@ void CollectActions(const QMenu& menu, std::span<const MenuEntry> entries,
         if (action->menu() != nullptr)
             CollectActions(*action->menu(), entry.submenu, out);
         else
-            out.push_back({action, entry.command});
+            out.push_back({action, entry.command, entry.activity});
     }
 }
 
@@ -83,6 +86,7 @@ struct Effects {
     std::vector<QString> urls;
     std::vector<QString> modalWindows;
     std::vector<std::pair<QString, int>> omenWindows;  // title, page
+    std::vector<std::pair<QString, bool>> finders;     // activity, searched
     int dayViews = 0;
     std::size_t questions = 0;
 
@@ -107,9 +111,9 @@ protected:
             CollectActions(*menus[static_cast<qsizetype>(i)]->menu(), kMenus[i].entries, actions);
     }
 
-    QAction* menuItem(Command command) const {
+    QAction* menuItem(Command command, std::string_view activity = {}) const {
         for (const BoundAction& bound : actions)
-            if (bound.command == command) return bound.action;
+            if (bound.command == command && bound.activity == activity) return bound.action;
         return nullptr;
     }
 
@@ -128,6 +132,7 @@ protected:
     Effects effectsOf(const std::function<void()>& act) {
         qDeleteAll(window->findChildren<TFormOnther*>());
         qDeleteAll(window->findChildren<TFormHuangdao*>());
+        qDeleteAll(window->findChildren<DayFinderWindow*>());
         fake->infos.clear();
         fake->openedUrls.clear();
         fake->modalWindows.clear();
@@ -144,13 +149,24 @@ protected:
             EXPECT_FALSE(omen->isModal());
             effects.omenWindows.emplace_back(omen->windowTitle(), omen->pageIndex());
         }
+        for (const DayFinderWindow* finder : window->findChildren<DayFinderWindow*>()) {
+            EXPECT_TRUE(finder->isVisible());
+            EXPECT_FALSE(finder->isModal());
+            // A search shows its summary, "共…天，…".
+            const bool searched = test::Find<QLabel>(*finder, "SummaryLabel")
+                                      ->text()
+                                      .startsWith(QStringLiteral("共"));
+            effects.finders.emplace_back(
+                test::Find<QComboBox>(*finder, "ActivityList")->currentText(), searched);
+        }
         effects.dayViews = static_cast<int>(window->findChildren<TFormHuangdao*>().size());
         effects.questions = fake->questions.size();
         return effects;
     }
 
-    // What a command of the table is to do, by its kind.
-    static Effects expectedOf(Command command) {
+    // What a command of the table is to do, by its kind; a day finder entry
+    // gives its activity.
+    static Effects expectedOf(Command command, std::string_view activity = {}) {
         const CommandInfo& info = Describe(command);
         Effects effects;
         switch (info.kind) {
@@ -174,6 +190,10 @@ protected:
                 break;
             case CommandKind::Exit:
                 effects.questions = 1;
+                break;
+            case CommandKind::DayFinder:
+                // With an activity the search has run; "吉日查询" waits for one.
+                effects.finders = {{ToQString(activity), !activity.empty()}};
                 break;
         }
         return effects;
@@ -250,7 +270,8 @@ TEST_F(MainWindowCommandsTest, TopPanelButtonsCarryTheirCaptions) {
 TEST_F(MainWindowCommandsTest, EveryMenuItemDoesWhatItsKindSays) {
     for (const BoundAction& bound : actions) {
         SCOPED_TRACE(bound.action->text().toStdString());
-        EXPECT_EQ(effectsOf([&] { bound.action->trigger(); }), expectedOf(bound.command));
+        EXPECT_EQ(effectsOf([&] { bound.action->trigger(); }),
+                  expectedOf(bound.command, bound.activity));
     }
 }
 
@@ -266,14 +287,17 @@ TEST_F(MainWindowCommandsTest, AButtonDoesWhatTheMenuItemOfItsCommandDoes) {
         ASSERT_NE(control, nullptr);
         const Effects fromButton = effectsOf([&] { click(control); });
         if (entry->command == Command::Query) continue;  // the date check, tested with the lists
-        EXPECT_EQ(fromButton, expectedOf(entry->command));
-        if (QAction* twin = menuItem(entry->command);
+        EXPECT_EQ(fromButton, expectedOf(entry->command, entry->activity));
+        if (QAction* twin = menuItem(entry->command, entry->activity);
             twin != nullptr && entry->command != Command::None) {
             EXPECT_EQ(effectsOf([&] { twin->trigger(); }), fromButton);
             ++twins;
         }
     }
-    EXPECT_EQ(twins, 17);  // 3 top-panel and 14 tab buttons share a menu item's command
+    // 3 top-panel buttons and 14 of "其他查询" share a menu item's command; of
+    // "吉日分类", the 15 categories of "吉日(&D)" and 动土, 作灶 of "择日(&Z)".
+    EXPECT_EQ(twins, 3 + 14 + 15 + 2);
+    EXPECT_TRUE(fake->errors.empty());
 }
 
 TEST_F(MainWindowCommandsTest, EntriesWithoutEffectLeaveEverythingAsItWas) {
@@ -292,7 +316,7 @@ TEST_F(MainWindowCommandsTest, EntriesWithoutEffectLeaveEverythingAsItWas) {
             EXPECT_TRUE(effectsOf([&] { click(button(entry.name)); }).empty()) << entry.name;
             ++entries;
         }
-    EXPECT_EQ(entries, 16 + 18 + 26 + 2 + 2 + 54 + 4);  // menus 吉日 to 解梦, then the tabs
+    EXPECT_EQ(entries, 18 + 18 + 2 + 2 + 4);  // menus 日卜 to 解梦, then the tab 其他查询
     EXPECT_EQ(QApplication::topLevelWidgets(), before);
     EXPECT_TRUE(fake->errors.empty());
     EXPECT_EQ(test::Find<QComboBox>(*window, "SYear")->currentText(), QStringLiteral("2011"));

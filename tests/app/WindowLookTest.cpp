@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 
+#include "almanac/DayFinderWindow.h"
 #include "almanac/huangdao.h"
 #include "app/Unt_Main.h"
 #include "pairings/UntOnther.h"
@@ -191,7 +192,7 @@ TEST_F(WindowLookTest, TheModalWindows) {
     }
 }
 
-TEST_F(WindowLookTest, TheDayViewAndTheOmenWindow) {
+TEST_F(WindowLookTest, TheModelessWindows) {
     moveMainWindowAside();
     QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton56"), Qt::LeftButton);
     const auto views = window->findChildren<TFormHuangdao*>();
@@ -202,6 +203,11 @@ TEST_F(WindowLookTest, TheDayViewAndTheOmenWindow) {
     const auto omens = window->findChildren<TFormOnther*>();
     ASSERT_EQ(omens.size(), 1);
     CheckLook(*omens[0]);
+
+    menuItem(QStringLiteral("吉日查询"))->trigger();
+    const auto finders = window->findChildren<DayFinderWindow*>();
+    ASSERT_EQ(finders.size(), 1);
+    CheckLook(*finders[0]);
 }
 
 }  // namespace

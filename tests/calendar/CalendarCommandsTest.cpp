@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         LunarCase{{"lunar", "2008", "08", "07"}, "707\t七月\t初七\t七夕节\t立秋\t\t子鼠\t狮子座\n"},
         LunarCase{{"lunar", "2009", "6", "27"}, "-505\t闰五\t初五\t\t\t\t丑牛\t巨蟹座\n"},
         LunarCase{{"lunar", "2008", "5", "11"}, "407\t四月\t初七\t\t\t母亲节\t子鼠\t金牛座\n"},
-        LunarCase{{"lunar", "2051", "1", "1"}, "0\t\t\t\t\t元旦节\t未羊\t摩羯座\n"}));
+        LunarCase{{"lunar", "2051", "1", "1"}, "0\t\t\t\t\t元旦节\t未羊\t摩羯座\n"}),
+    [](const auto& info) { return jx::test::ArgumentsCaseName(info.param.args); });
 
 class LunarCommandRejects : public testing::TestWithParam<jx::cli::Arguments> {};
 
@@ -72,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(LunarCommand, LunarCommandRejects,
                                          jx::cli::Arguments{"lunar", "年", "1", "1"},
                                          jx::cli::Arguments{"lunar", "2008x", "1", "1"},
                                          jx::cli::Arguments{"lunar", "", "1", "1"},
-                                         jx::cli::Arguments{"lunar", "99999999999", "1", "1"}));
+                                         jx::cli::Arguments{"lunar", "99999999999", "1", "1"}),
+                         [](const auto& info) { return jx::test::ArgumentsCaseName(info.param); });
 
 TEST(LunarCommand, NeedsThreeArguments) {
     for (const jx::cli::Arguments& args :

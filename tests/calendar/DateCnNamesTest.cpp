@@ -5,6 +5,7 @@
 
 #include "calendar/DateCn.h"
 #include "tests/calendar/DateText.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesCase{2050y / December / 31, "冬月", "十八", ""},
                     NamesCase{1900y / December / 31, "", "", ""},
                     NamesCase{2051y / January / 1, "", "", ""},
-                    NamesCase{2021y / February / 29, "", "", ""}));
+                    NamesCase{2021y / February / 29, "", "", ""}),
+    jx::test::ByDate());
 
 // 除夕 is the eve of each 春节, whatever the month before it.
 TEST(DateCnLunarFestival, MarksTheLastDayBeforeEveryNewYear) {
@@ -91,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         TermCase{2024y / January / 20, 2, "大寒"}, TermCase{1901y / January / 6, 1, "小寒"},
         TermCase{1901y / January / 21, 2, "大寒"}, TermCase{2050y / December / 22, 24, "冬至"},
         TermCase{2008y / February / 15, 0, ""},  // no term on the 15th
-        TermCase{1900y / December / 22, 0, ""}, TermCase{2051y / January / 5, 0, ""}));
+        TermCase{1900y / December / 22, 0, ""}, TermCase{2051y / January / 5, 0, ""}),
+    jx::test::ByDate());
 
 TEST(DateCnSolarTermIndex, RejectsMonthsOutsideTheYear) {
     EXPECT_EQ(jx::SolarTermIndex(2008, 0, 6), 0);
@@ -142,17 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
         FestivalCase{2008y / October / 31, "万圣节"}, FestivalCase{2008y / November / 8, "记者日"},
         FestivalCase{2008y / December / 25, "圣诞节"}, FestivalCase{2008y / December / 24, ""},
         // Weekday rules: second Sunday of May, third Sunday of June, fourth Thursday of
-        // November, and the same weekdays one week off.
+        // November, and the same weekdays one week off (the first Sunday of May 2008 is
+        // the 4th, 青年节 above).
         FestivalCase{2008y / May / 11, "母亲节"}, FestivalCase{2008y / June / 15, "父亲节"},
         FestivalCase{2008y / November / 27, "感恩节"}, FestivalCase{2009y / May / 10, "母亲节"},
         FestivalCase{2009y / June / 21, "父亲节"}, FestivalCase{2009y / November / 26, "感恩节"},
-        FestivalCase{2008y / May / 4, "青年节"}, FestivalCase{2008y / May / 18, ""},
-        FestivalCase{2008y / June / 8, ""}, FestivalCase{2008y / June / 22, ""},
-        FestivalCase{2008y / November / 20, ""}, FestivalCase{2009y / May / 3, ""},
+        FestivalCase{2008y / May / 18, ""}, FestivalCase{2008y / June / 8, ""},
+        FestivalCase{2008y / June / 22, ""}, FestivalCase{2008y / November / 20, ""},
+        FestivalCase{2009y / May / 3, ""},
         // A month whose 1st is a Sunday: its first Sunday is not 母亲节.
         FestivalCase{2011y / May / 1, "劳动节"}, FestivalCase{2011y / May / 8, "母亲节"},
         // Outside the calendar's years the Gregorian rules still hold.
-        FestivalCase{1850y / December / 25, "圣诞节"}, FestivalCase{2100y / May / 9, "母亲节"}));
+        FestivalCase{1850y / December / 25, "圣诞节"}, FestivalCase{2100y / May / 9, "母亲节"}),
+    jx::test::ByDate());
 
 TEST(DateCnGregorianFestival, GivesNothingForDaysOutsideAMonth) {
     EXPECT_EQ(jx::GregorianFestival(0, 2008y / May / 1), "");
@@ -185,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnimalCase{2034y / February / 19, "寅虎"}, AnimalCase{2050y / December / 31, "午马"},
         // Outside the table the Gregorian year decides.
         AnimalCase{2051y / January / 1, "未羊"}, AnimalCase{1900y / December / 31, "子鼠"},
-        AnimalCase{1850y / June / 1, "戌狗"}));
+        AnimalCase{1850y / June / 1, "戌狗"}),
+    jx::test::ByDate());
 
 struct SignCase {
     unsigned month;
@@ -214,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SignCase{10, 24, "天蝎座"}, SignCase{11, 21, "天蝎座"},
                     SignCase{11, 22, "射手座"}, SignCase{12, 21, "射手座"},
                     SignCase{12, 22, "摩羯座"}, SignCase{12, 31, "摩羯座"},
-                    SignCase{1, 1, "摩羯座"}));
+                    SignCase{1, 1, "摩羯座"}),
+    [](const auto& info) {
+        return "M" + std::to_string(info.param.month) + "D" + std::to_string(info.param.day);
+    });
 
 TEST(DateCnConstellation, GivesNothingForImpossibleDays) {
     EXPECT_EQ(jx::Constellation(2008y / month{13} / 1), "");

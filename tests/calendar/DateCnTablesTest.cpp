@@ -5,6 +5,7 @@
 
 #include "calendar/DateCn.h"
 #include "tests/calendar/DateText.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         MendedTerm{1976y / August / 23, "处暑"}, MendedTerm{1977y / May / 5, "立夏"},
         MendedTerm{1981y / November / 7, "立冬"}, MendedTerm{1991y / May / 6, "立夏"},
         MendedTerm{2033y / July / 22, "大暑"}, MendedTerm{2034y / August / 7, "立秋"},
-        MendedTerm{2050y / September / 7, "白露"}));
+        MendedTerm{2050y / September / 7, "白露"}),
+    jx::test::ByDate());
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "calendar/DateCn.h"
 #include "tests/calendar/DateText.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         LunarCase{2008y / February / 29, 123}, LunarCase{2008y / March / 1, 124},
         // Invalid dates have no lunar date.
         LunarCase{2021y / February / 29, 0}, LunarCase{2008y / month{13} / 1, 0},
-        LunarCase{2008y / January / day{0}, 0}, LunarCase{2008y / April / 31, 0}));
+        LunarCase{2008y / January / day{0}, 0}, LunarCase{2008y / April / 31, 0}),
+    jx::test::ByDate());
 
 TEST(DateCnDayOfYear, CountsFromTheFirstOfJanuary) {
     EXPECT_EQ(jx::DayOfYear(2008y / January / 1), 1);

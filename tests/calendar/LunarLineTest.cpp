@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/LunarLine.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 2012-01-01 is 元旦节 and 腊月初八: the traditional festival wins.
                     LineCase{2012y / January / 1, "腊八节", Kind::LunarFestival},
                     LineCase{2051y / January / 1, "元旦节", Kind::GregorianFestival},
-                    LineCase{2051y / January / 2, "", Kind::LunarDay}));
+                    LineCase{2051y / January / 2, "", Kind::LunarDay}),
+    jx::test::ByDate());
 
 }  // namespace

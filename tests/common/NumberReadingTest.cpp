@@ -9,9 +9,32 @@
 #include "common/Errors.h"
 #include "common/IntegerSyntax.h"
 #include "common/NumberReading.h"
+#include "tests/support/TableDigest.h"
 
 namespace jx {
 namespace {
+
+// The digests below were computed once from the tables as the system's own
+// description gives them: rows joined by line feeds, columns by tabs.
+TEST(EightyOneReadings, TheWholeTableIsTheOneTranscribed) {
+    const std::string text = test::JoinLines(EightyOneReadings, [](const EightyOneReading& r) {
+        return std::string(r.verse) + "\t" + r.verdict + "\t" + std::to_string(r.type);
+    });
+    EXPECT_EQ(test::Sha256Hex(text),
+              "5c843e258695f76d8ee93b0188486743020b70e39d153e97e0b86b9f515fd19d")
+        << "EightyOneReadings differs from its source";
+}
+
+TEST(CharacterTypes, TheNineTypesAndTheFallbackAreTheOnesTranscribed) {
+    const std::string text = test::JoinLines(CharacterTypes,
+                                             [](const CharacterType& t) {
+                                                 return std::string(t.name) + "\t" + t.description;
+                                             }) +
+                             "\n" + std::string(kNumberReadingFallback);
+    EXPECT_EQ(test::Sha256Hex(text),
+              "b2e7e299d99296cd1a7b45e84e2bf9bc07d5d9a408a91f16956f95b4b0ec2189")
+        << "CharacterTypes or the fallback text differs from its source";
+}
 
 std::optional<std::int64_t> tryParse(const std::string& text) {
     try {

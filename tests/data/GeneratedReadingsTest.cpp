@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +79,27 @@ TEST(GeneratedDream, HoldsTheEightyReadingsOfItsSource) {
     }
 }
 
+// Characters of a UTF-8 text: its bytes that do not continue a sequence.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+TEST(GeneratedDream, EveryTitleIsTwoFourCharacterPhrases) {
+    const Rows rows = ReadAll("dream.dll", "SELECT num, title FROM shouji");
+    ASSERT_EQ(rows.size(), 80u);
+    const std::string comma = "，";
+    for (const auto& row : rows) {
+        const std::string& title = row[1];
+        const auto at = title.find(comma);
+        ASSERT_NE(at, std::string::npos) << row[0] << " " << title;
+        EXPECT_EQ(CharacterCount(title.substr(0, at)), 4u) << row[0] << " " << title;
+        EXPECT_EQ(CharacterCount(title.substr(at + comma.size())), 4u) << row[0] << " " << title;
+    }
+}
+
 TEST(GeneratedDream, ThePhoneCommandReadsTheRowOfTheNumbersKey) {
     const auto source = data::ParseShouji(ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));
     // 5678 = 70 * 80 + 78; 0080 leaves 0.
@@ -93,9 +115,7 @@ TEST(GeneratedDream, ThePhoneCommandReadsTheRowOfTheNumbersKey) {
 
 class GeneratedSanFile : public ::testing::Test {
 protected:
-    data::PairingSources sources =
-        data::PairingSources::Parse(ReadFile(JX_DATA_SOURCE_DIR "/pairing-animals.txt"),
-                                    ReadFile(JX_DATA_SOURCE_DIR "/pairing-relations.txt"));
+    data::PairingSources sources = data::PairingSources::Read(JX_DATA_SOURCE_DIR);
 };
 
 TEST_F(GeneratedSanFile, EveryOrderedPairUnscramblesToItsReading) {
@@ -127,6 +147,96 @@ TEST_F(GeneratedSanFile, EveryOrderedPairUnscramblesToItsReading) {
     }
     EXPECT_EQ(pairs.size(), 144u);
     EXPECT_EQ(beeps, 0);
+}
+
+// The relations of the tradition, each as its pairs of branches.
+struct Tradition {
+    const char* relation;
+    std::vector<std::pair<int, int>> pairs;
+};
+const Tradition kTradition[] = {
+    {"六合", {{0, 1}, {2, 11}, {3, 10}, {4, 9}, {5, 8}, {6, 7}}},
+    {"三合",
+     {{0, 4},
+      {0, 8},
+      {4, 8},
+      {1, 5},
+      {1, 9},
+      {5, 9},
+      {2, 6},
+      {2, 10},
+      {6, 10},
+      {3, 7},
+      {3, 11},
+      {7, 11}}},
+    {"同肖",
+     {{0, 0},
+      {1, 1},
+      {2, 2},
+      {3, 3},
+      {4, 4},
+      {5, 5},
+      {6, 6},
+      {7, 7},
+      {8, 8},
+      {9, 9},
+      {10, 10},
+      {11, 11}}},
+    {"六冲", {{0, 6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}}},
+    {"六害", {{0, 7}, {1, 6}, {2, 5}, {3, 4}, {8, 11}, {9, 10}}},
+    {"相刑", {{0, 3}, {2, 5}, {5, 8}, {2, 8}, {1, 10}, {7, 10}, {1, 7}}},
+    {"自刑", {{4, 4}, {6, 6}, {9, 9}, {11, 11}}},
+    {"相破", {{0, 9}, {1, 4}, {2, 11}, {3, 6}, {5, 8}, {7, 10}}},
+};
+
+TEST_F(GeneratedSanFile, EveryCoupleHasItsOwnVerdictAndAdviceNamingItsRelations) {
+    const Rows rows = ReadAll(
+        "SanFile.dll", "SELECT shengxiao1, shengxiao2, content1, content4 FROM shuxianglove");
+    ASSERT_EQ(rows.size(), 144u);
+    std::map<std::string, std::set<std::pair<int, int>>> couplesOfVerdict, couplesOfAdvice;
+    std::map<std::string, int> rowsNaming;
+    for (const auto& row : rows) {
+        int man = 0, woman = 0;
+        while (man < 12 && almanac::AnimalName(man) != row[0]) ++man;
+        while (woman < 12 && almanac::AnimalName(woman) != row[1]) ++woman;
+        ASSERT_LT(man, 12);
+        ASSERT_LT(woman, 12);
+        const std::pair<int, int> couple{std::min(man, woman), std::max(man, woman)};
+        const std::string verdict = FromGbk(UnscrambleText(row[2], kPairingKey, kPairingRounds));
+        const std::string advice = FromGbk(UnscrambleText(row[3], kPairingKey, kPairingRounds));
+        couplesOfVerdict[verdict].insert(couple);
+        couplesOfAdvice[advice].insert(couple);
+        for (const std::string* text : {&verdict, &advice}) {
+            EXPECT_GE(CharacterCount(*text), 250u) << *text;
+            EXPECT_LE(CharacterCount(*text), 450u) << *text;
+        }
+
+        // 鼠男配牛女：子丑六合。…
+        std::string expected;
+        for (const auto& t : kTradition)
+            for (const auto& [a, b] : t.pairs)
+                if (couple == std::pair{a, b})
+                    expected += (expected.empty() ? "" : "、") + std::string(t.relation);
+        const std::string head = std::string(row[0]) + "男配" + row[1] + "女：" +
+                                 std::string(almanac::BranchName(man)) +
+                                 std::string(almanac::BranchName(woman)) +
+                                 (expected.empty() ? "无合无冲" : expected) + "。";
+        EXPECT_EQ(verdict.substr(0, head.size()), head);
+        const auto named = verdict.substr(0, verdict.find("。"));
+        for (const char* name :
+             {"六合", "三合", "同肖", "六冲", "六害", "相刑", "自刑", "相破", "无合无冲"})
+            if (named.find(name) != std::string::npos) ++rowsNaming[name];
+    }
+    // Every couple has a verdict and an advice of its own; the man's and the
+    // woman's order may share them.
+    EXPECT_GE(couplesOfVerdict.size(), 78u);
+    EXPECT_GE(couplesOfAdvice.size(), 78u);
+    for (const auto& [text, couples] : couplesOfVerdict) EXPECT_EQ(couples.size(), 1u) << text;
+    for (const auto& [text, couples] : couplesOfAdvice) EXPECT_EQ(couples.size(), 1u) << text;
+    const std::map<std::string, int> expectedCounts = {
+        {"六合", 12}, {"三合", 24}, {"同肖", 12}, {"六冲", 12},    {"六害", 12},
+        {"相刑", 14}, {"自刑", 4},  {"相破", 12}, {"无合无冲", 60}};
+    EXPECT_EQ(rowsNaming, expectedCounts);
 }
 
 TEST_F(GeneratedSanFile, ThePairCommandShowsTheFourUnscrambledParts) {

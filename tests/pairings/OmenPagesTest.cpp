@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pairings/OmenPages.h"
+#include "tests/support/TableDigest.h"
 
 namespace jx {
 namespace {
@@ -14,6 +15,20 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(text.substr(start, at - start));
     lines.push_back(text.substr(start));
     return lines;
+}
+
+// Computed once from the pages as the system's own description gives them:
+// each page's title and reading lines one a line, pages apart by an empty line.
+TEST(OmenPages, TheSevenPagesAreTheOnesTranscribed) {
+    const std::string text = test::JoinLines(OmenPages(), [](const OmenPage& page) {
+        return std::string(page.title) + "\n" +
+               test::JoinLines(page.lines,
+                               [](std::string_view line) { return std::string(line); }) +
+               "\n";
+    });
+    EXPECT_EQ(test::Sha256Hex(text.substr(0, text.size() - 1)),
+              "0ce9c87897428ea9d16fbe1b4a5227806e6fab30c6920b0b653559a60f554cf0")
+        << "the omen pages differ from their source";
 }
 
 TEST(OmenPages, TitlesInCommandOrder) {

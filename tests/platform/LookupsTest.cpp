@@ -13,6 +13,14 @@ TEST(DayQueryText, UsesTheDateTextAsTyped) {
     EXPECT_EQ(DayQueryText("2010-4-5"), "Select top 1 * from huangdao where gn = #2010-4-5#");
 }
 
+TEST(DayRangeQueryText, NamesBothDatesAsTypedAndOrdersByDate) {
+    EXPECT_EQ(DayRangeQueryText("*", "2027-01-01", "2027-3-31"),
+              "Select * from huangdao where gn between #2027-01-01# and #2027-3-31# order by gn");
+    EXPECT_EQ(
+        DayRangeQueryText("gn,yi", "1901-1-1", "2050-12-31"),
+        "Select gn,yi from huangdao where gn between #1901-1-1# and #2050-12-31# order by gn");
+}
+
 TEST(ShoujiQueryText, QuotesTheKey) {
     EXPECT_EQ(ShoujiQueryText("78"), "select title,jx,content from shouji where num = '78'");
     EXPECT_EQ(ShoujiQueryText("a'b"), "select title,jx,content from shouji where num = 'a''b'");
@@ -37,6 +45,29 @@ class LookupsTest : public ::testing::Test {
 protected:
     test::SqliteFixture files;
 };
+
+TEST_F(LookupsTest, ADayRangeReadsEveryRowBetweenBothDatesInDateOrder) {
+    files.create("SanBirth.dll", {"CREATE TABLE huangdao (gn TEXT, yi TEXT)",
+                                  "INSERT INTO huangdao VALUES ('2027-01-03', 'c')",
+                                  "INSERT INTO huangdao VALUES ('2026-12-31', 'before')",
+                                  "INSERT INTO huangdao VALUES ('2027-01-01', 'a')",
+                                  "INSERT INTO huangdao VALUES ('2027-01-10', 'after')",
+                                  "INSERT INTO huangdao VALUES ('2027-01-09', 'last')",
+                                  "INSERT INTO huangdao VALUES ('2027-01-02', 'b')"});
+    Query query;
+    query.setConnectionString(files.connectionString("SanBirth.dll"));
+    // One statement for the whole range; unpadded dates are bound as the stored form.
+    OpenDayRange(query, "gn, yi", "2027-1-1", "2027-01-09");
+    std::vector<std::string> read;
+    for (; !query.atEnd(); query.next())
+        read.push_back(query.field("gn") + " " + query.field("yi"));
+    EXPECT_EQ(read, (std::vector<std::string>{"2027-01-01 a", "2027-01-02 b", "2027-01-03 c",
+                                              "2027-01-09 last"}));
+    OpenDayRange(query, "*", "2027-01-04", "2027-01-08");
+    EXPECT_TRUE(query.isEmpty());
+    query.setConnectionString(files.connectionString("absent.dll"));
+    EXPECT_THROW(OpenDayRange(query, "*", "2027-01-01", "2027-01-09"), DatabaseError);
+}
 
 TEST_F(LookupsTest, MobileReadingFindsItsKeyOrNothing) {
     files.create("dream.dll", {"CREATE TABLE shouji (num TEXT, title TEXT, jx TEXT, content TEXT)",

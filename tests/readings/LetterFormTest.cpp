@@ -3,9 +3,11 @@
 #include <set>
 
 #include "common/Gbk.h"
+#include "common/Text.h"
 #include "readings/IMCode.h"
 #include "readings/PinyinTable.h"
 #include "readings/wm.h"
+#include "tests/support/TableDigest.h"
 
 namespace jx {
 namespace {
@@ -121,6 +123,26 @@ TEST(GetLetterForm, KeepsTheFirst255Characters) {
     EXPECT_EQ(GetLetterForm(ToGbk(twelves)), reading.letterForm);
 }
 
+// The digests below were computed once from the tables as the system's own
+// description gives them, one entry a line.
+TEST(NetNameTraits, TheWholeTableIsTheOneTranscribed) {
+    const std::string text =
+        test::JoinLines(NetNameTraits, [](std::string_view trait) { return Trim(trait); });
+    EXPECT_EQ(test::Sha256Hex(text),
+              "73f4ddb98c4177db020170e8707a0cb0a586752a5c483cf2bf188e3f533b2b27")
+        << "NetNameTraits differs from its source";
+}
+
+TEST(NumeralDigits, TheWholeTableIsTheOneTranscribed) {
+    const auto same = [](std::string_view entry) { return std::string(entry); };
+    EXPECT_EQ(test::Sha256Hex(test::JoinLines(NumeralDigits, same)),
+              "0a7d855bc61f446e21e268551d78dda3414ad3f001a65872fff86344264343f2")
+        << "NumeralDigits differs from its source";
+    EXPECT_EQ(test::Sha256Hex(test::JoinLines(GreekLetters, same)),
+              "05ac9eafd0105b20af27de01e190c28d38d340640579b3e57606cb6865c41944")
+        << "GreekLetters differs from its source";
+}
+
 TEST(DigitsToLetters, ReplacesEveryDigit) {
     EXPECT_EQ(DigitsToLetters("1234567890"), "ABCDEFGHIJ");
     EXPECT_EQ(DigitsToLetters("a1?0a1"), "aA?JaA");
@@ -152,6 +174,46 @@ TEST(PinyinIndex, HoldsTheTellingReadings) {
         {"地", "di"},    {"得", "de"},    {"佛", ""},     {"给", ""},      {"髟", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(syllableOf(c.character), c.syllable) << c.character;
+}
+
+TEST(PinyinIndex, CharactersWithSeveralReadingsTakeTheEverydayOne) {
+    struct Case {
+        const char* character;
+        const char* letter;
+        const char* word;  // where the reading is heard
+    };
+    const Case cases[] = {
+        {"茄", "Q", "茄子"},
+        {"泊", "B", "停泊"},
+        {"傀", "K", "傀儡"},
+        {"椎", "Z", "脊椎"},
+        {"幢", "Z", "一幢"},
+        {"晟", "S", "人名"},
+        {"靓", "L", "靓丽"},
+        {"焘", "T", "人名"},
+        {"龈", "Y", "牙龈"},
+        {"蹒", "P", "蹒跚"},
+        {"咳", "K", "咳嗽"},
+        {"翟", "Z", "姓氏"},
+        {"曝", "B", "曝光"},
+        {"吁", "Y", "呼吁"},
+        {"埔", "P", "黄埔"},
+        {"辗", "Z", "辗转"},
+        {"栅", "Z", "栅栏"},
+        {"轧", "Y", "倾轧"},
+        {"彷", "P", "彷徨"},
+        {"噱", "X", "噱头"},
+        // Both readings are common; the words with zhān and with shi are far more frequent.
+        {"粘", "Z", "粘贴"},
+        {"匙", "S", "钥匙"},
+        // A traditional form reads like its simplified form, telling rows included.
+        {"靚", "L", "靚麗"},
+        {"齦", "Y", "牙齦"},
+        {"長", "Z", "長大"},
+        {"調", "T", "調皮"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetLetterForm(ToGbk(c.character)), c.letter) << c.character << " " << c.word;
 }
 
 TEST(PinyinIndex, FillsOnlyTheChineseCharacterAreas) {

@@ -1,0 +1,46 @@
+#pragma once
+// The finder's result as text: table cells, tab-separated lines, CSV, an
+// iCalendar file and the printed report. Shared by the window and the
+// terminal tool.
+#include <array>
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "almanac/DayFinder.h"
+
+namespace jx::almanac {
+
+// The columns of the result table, of the CSV header and of the printed report.
+// The reasons come before the long list of hours.
+inline constexpr std::array<std::string_view, 9> kFoundDayColumns = {
+    "日期", "星期", "农历", "干支", "建除", "值神", "冲煞", "理由", "吉时"};
+
+// The cells of a day, in the order of kFoundDayColumns.
+std::array<std::string, 9> FoundDayCells(const FoundDay& day);
+
+// One line per day, ending in "\n": date, weekday, lunar date, 干支, 建除,
+// 值神 with (黄道)/(黑道), cong and the reasons, separated by tabs.
+std::string FoundDaysTsv(const FindResult& result);
+
+// UTF-8 CSV (RFC 4180): the header row, then one row per day; CR LF line ends,
+// a field with a comma, a quote or a line break in double quotes.
+std::string FoundDaysCsv(const FindResult& result);
+
+// An iCalendar file (RFC 5545): one all-day event per day, summary "宜嫁娶",
+// the reasons, the lunar date, 干支, 值神, 冲煞 and 吉时 in its description;
+// `stamp` is the moment of export (DTSTAMP). CR LF line ends, lines folded at
+// 75 octets, text escaped.
+std::string FoundDaysICalendar(const FindResult& result, std::chrono::sys_seconds stamp);
+
+// What "打印" prints: the summary, an empty line, the column heads and a line
+// per day.
+std::string FoundDaysReport(const std::string& summary, const FindResult& result);
+
+// RFC 5545 text escaping: backslash, semicolon, comma and line breaks.
+std::string EscapeICalendarText(std::string_view text);
+// Folds a content line (without its line end) into lines of at most 75
+// octets, never inside a UTF-8 character; each joined by CR LF and a blank.
+std::string FoldICalendarLine(std::string_view line);
+
+}  // namespace jx::almanac

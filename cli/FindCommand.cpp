@@ -1,0 +1,166 @@
+#include <chrono>
+#include <exception>
+#include <optional>
+
+#include "almanac/Activities.h"
+#include "almanac/DayFinder.h"
+#include "almanac/FindInput.h"
+#include "almanac/FinderExport.h"
+#include "calendar/CycleNames.h"
+#include "cli/CliCommand.h"
+#include "common/ConnectionStrings.h"
+#include "common/DateSelection.h"
+#include "common/Text.h"
+#include "platform/store/Lookups.h"
+#include "platform/store/Query.h"
+
+namespace jx::cli {
+
+namespace {
+
+using namespace almanac;
+
+constexpr const char* kUsage =
+    "用法: jixing-cli find 事项 [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--animal 生肖]... "
+    "[--born YYYY-MM-DD]... [--loose] [--huangdao] [--weekend] [--format tsv|csv|ics]\n";
+
+std::string AnimalList() {
+    std::string list;
+    for (std::string_view animal : kAnimalNames) {
+        if (!list.empty()) list += ' ';
+        list += animal;
+    }
+    return list;
+}
+
+struct FindArguments {
+    std::optional<std::string> activity;
+    std::optional<std::string> from;
+    std::optional<std::string> to;
+    std::vector<std::string> animals;
+    std::vector<std::string> births;
+    bool loose = false;
+    bool huangDao = false;
+    bool weekend = false;
+    std::string format = "tsv";
+};
+
+// Reads the arguments; an error text when they cannot be read.
+std::optional<std::string> ReadArguments(const Arguments& args, FindArguments& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const auto equals = arg.find('='); equals != std::string::npos) {
+                inlineValue = arg.substr(equals + 1);
+                arg.erase(equals);
+            }
+        }
+        const auto value = [&]() -> std::optional<std::string> {
+            if (inlineValue) return inlineValue;
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        if (arg == "--loose" || arg == "--huangdao" || arg == "--weekend") {
+            if (inlineValue) return "选项 " + arg + " 不带取值";
+            (arg == "--loose"      ? out.loose
+             : arg == "--huangdao" ? out.huangDao
+                                   : out.weekend) = true;
+        } else if (arg == "--from" || arg == "--to" || arg == "--animal" || arg == "--born" ||
+                   arg == "--format") {
+            const auto v = value();
+            if (!v) return "选项 " + arg + " 缺少取值";
+            if (arg == "--from") out.from = *v;
+            if (arg == "--to") out.to = *v;
+            if (arg == "--animal") out.animals.push_back(*v);
+            if (arg == "--born") out.births.push_back(*v);
+            if (arg == "--format") out.format = *v;
+        } else if (arg.starts_with("--")) {
+            return "未知选项：" + arg;
+        } else if (!out.activity) {
+            out.activity = arg;
+        } else {
+            return "只能查询一个事项，多余的参数：" + arg;
+        }
+    }
+    if (!out.activity) return "缺少事项";
+    return std::nullopt;
+}
+
+}  // namespace
+
+// find ACTIVITY [options]: the days of a range that suit an activity.
+int RunFind(const Arguments& args, Context& context) {
+    FindArguments given;
+    if (const auto error = ReadArguments(args, given)) {
+        context.err << *error << "\n" << kUsage;
+        return kExitBadInput;
+    }
+    const auto fail = [&context](const std::string& message) {
+        context.err << message << "\n";
+        return kExitBadInput;
+    };
+
+    const ActivityChoice activity = ParseActivity(*given.activity);
+    if (activity.terms.empty()) return fail(activity.message + "\n" + KnownActivitiesText());
+
+    FindRequest request;
+    request.terms = activity.terms;
+    for (const std::string& text : given.animals) {
+        const auto animal = ParseAnimal(text);
+        if (!animal) return fail("未知生肖：" + Trim(text) + "（可用：" + AnimalList() + "）");
+        request.animals.push_back(*animal);
+    }
+    for (const std::string& text : given.births) {
+        const auto birth = ParseDateText(Trim(text));
+        if (!birth) return fail("出生日期无效：" + Trim(text) + "（应为 YYYY-MM-DD）");
+        const auto animal = AnimalOfBirth(*birth);
+        if (!animal) return fail("出生日期只能在 1901-01-01 至 2050-12-31 之间：" + Trim(text));
+        request.animals.push_back(*animal);
+    }
+    if (request.animals.size() > 2) return fail("最多只能给出两人的生肖或出生日期");
+    if (given.format != "tsv" && given.format != "csv" && given.format != "ics")
+        return fail("未知格式：" + given.format + "（可用 tsv、csv、ics）");
+
+    // Without --to the range runs three months from its start, as in the window.
+    const DateRange fallback = DefaultRange(context.today);
+    std::string fromText = given.from.value_or(IsoDateText(fallback.from));
+    std::string toText = IsoDateText(fallback.to);
+    if (given.to) {
+        toText = *given.to;
+    } else if (given.from) {
+        if (const auto from = ParseDateText(Trim(*given.from)))
+            toText = IsoDateText(ThreeMonthsFrom(*from).to);
+    }
+    const RangeCheck range = ParseDateRange(fromText, toText);
+    if (!range.range) return fail(range.message);
+    request.range = *range.range;
+    request.options = given.loose ? FindOptions::Loose() : FindOptions{};
+    request.options.huangDaoOnly = given.huangDao;
+    request.options.weekendOnly = given.weekend;
+
+    FindResult result;
+    try {
+        Query query;
+        query.setConnectionString(MakeConnectionString(context.dataFolder, "SanBirth.dll"));
+        OpenDayRange(query, kFinderColumns, IsoDateText(request.range.from),
+                     IsoDateText(request.range.to));
+        result = FindDays(request, query);
+    } catch (const std::exception& error) {
+        context.err << WithFullStop(error.what()) << "\n";
+        return kExitDataError;
+    }
+
+    if (given.format == "csv") {
+        context.out << FoundDaysCsv(result);
+    } else if (given.format == "ics") {
+        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+        context.out << FoundDaysICalendar(result, now);
+    } else {
+        context.out << FoundDaysTsv(result);
+    }
+    context.err << SummaryText(request, result.summary) << "\n";
+    return result.days.empty() ? kExitNotFound : kExitOk;
+}
+
+}  // namespace jx::cli

@@ -1,0 +1,172 @@
+// jixing-cli find on the generated SanBirth.dll: output, summary and exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "cli/CliCommand.h"
+#include "common/ConnectionStrings.h"
+#include "tests/almanac/FinderFileReaders.h"
+#include "tests/support/SqliteFixture.h"
+
+namespace jx::cli {
+namespace {
+
+using namespace std::chrono;
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+std::string GeneratedFolder() {
+    const char* folder = std::getenv("JX_DATA_DIR");
+    return folder != nullptr && *folder != '\0' ? std::string(folder) + "/" : ExecutableFolder();
+}
+
+Outcome RunTool(const Arguments& args, const std::string& folder = GeneratedFolder(),
+                year_month_day today = year{2027} / 1 / 1) {
+    std::ostringstream out, err;
+    Context context{folder, today, out, err};
+    const int code = cli::Run(args, context);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+constexpr const char* kQuarterSummary =
+    "共90天，宜嫁娶32天，其中忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌1、三娘煞3，剩23天\n";
+
+TEST(FindCommand, PrintsTheDaysAsTabSeparatedLinesAndTheSummaryOnStandardError) {
+    // 1995-06-01 lies in the lunar year 乙亥, a 猪 year; 结婚 is looked up as 嫁娶.
+    const Outcome o = RunTool(
+        {"find", "结婚", "--from", "2027-01-01", "--to", "2027-03-31", "--born", "1995-06-01"});
+    EXPECT_EQ(o.code, kExitOk) << o.err;
+    const auto lines = Lines(o.out);
+    ASSERT_EQ(lines.size(), 23u);
+    EXPECT_EQ(lines[1],
+              "2027-01-05\t星期二\t冬月廿八\t甲申\t危\t司命(黄道)\t虎(戊寅) 煞南\t宜嫁娶 · "
+              "黄道(司命) · 不冲猪");
+    EXPECT_EQ(o.err, kQuarterSummary);
+    EXPECT_EQ(
+        RunTool({"find", "嫁娶", "--from=2027-01-01", "--to=2027-03-31", "--animal", "猪"}).out,
+        o.out);
+}
+
+TEST(FindCommand, DefaultsLooseRulesAndTheExtraRules) {
+    // Today 2027-01-01: three months on, to 2027-04-01.
+    EXPECT_TRUE(RunTool({"find", "嫁娶"}).err.starts_with("共91天，宜嫁娶"));
+    // From a day of one's own, three months from it.
+    EXPECT_TRUE(RunTool({"find", "嫁娶", "--from", "2027-02-01"}).err.starts_with("共90天，"));
+    const Outcome loose =
+        RunTool({"find", "嫁娶", "--from", "2027-01-01", "--to", "2027-03-31", "--loose"});
+    EXPECT_EQ(Lines(loose.out).size(), 32u);
+    EXPECT_EQ(loose.err, "共90天，宜嫁娶32天，其中忌0、冲0，剩32天\n");
+    const Outcome weekend = RunTool({"find", "嫁娶", "--from", "2027-01-01", "--to", "2027-03-31",
+                                     "--animal", "猪", "--huangdao", "--weekend"});
+    EXPECT_EQ(weekend.code, kExitOk);
+    for (const std::string& line : Lines(weekend.out)) {
+        EXPECT_NE(line.find("(黄道)\t"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with(" · 周六") || line.ends_with(" · 周日")) << line;
+    }
+    EXPECT_NE(weekend.err.find("、非黄道"), std::string::npos);
+}
+
+TEST(FindCommand, WritesCsvAndICalendarThatReadBack) {
+    const Arguments range = {"find",       "嫁娶",     "--from", "2027-01-01", "--to",
+                             "2027-03-31", "--animal", "猪",     "--format"};
+    Arguments csvArgs = range;
+    csvArgs.push_back("csv");
+    const Outcome csv = RunTool(csvArgs);
+    EXPECT_EQ(csv.code, kExitOk);
+    const auto rows = test::ReadCsv(csv.out);
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows[0][0], "日期");
+    EXPECT_EQ(rows[2][0], "2027-01-05");
+    EXPECT_EQ(rows[2][7], "宜嫁娶 · 黄道(司命) · 不冲猪");
+    EXPECT_EQ(csv.err, kQuarterSummary);
+
+    Arguments icsArgs = range;
+    icsArgs.push_back("ics");
+    const Outcome ics = RunTool(icsArgs);
+    EXPECT_EQ(ics.code, kExitOk);
+    const test::Calendar calendar = test::ReadICalendar(ics.out);
+    ASSERT_EQ(calendar.events.size(), 23u);
+    EXPECT_EQ(calendar.events[1].at("DTSTART;VALUE=DATE"), "20270105");
+    EXPECT_EQ(calendar.events[1].at("SUMMARY"), "宜嫁娶");
+    EXPECT_TRUE(calendar.events[1].at("DESCRIPTION").starts_with("宜嫁娶 · 黄道(司命) · 不冲猪\n"));
+}
+
+TEST(FindCommand, NoDayIsExitOne) {
+    // 2027-01-14 suits 嫁娶 but clashes with 猪.
+    const Outcome o =
+        RunTool({"find", "嫁娶", "--from", "2027-01-14", "--to", "2027-01-14", "--animal", "猪"});
+    EXPECT_EQ(o.code, kExitNotFound);
+    EXPECT_EQ(o.out, "");
+    EXPECT_TRUE(o.err.starts_with("共1天，宜嫁娶1天，其中忌0、冲1、")) << o.err;
+    EXPECT_TRUE(o.err.ends_with("剩0天\n"));
+}
+
+TEST(FindCommand, BadInputIsExitTwoWithAMessage) {
+    struct Case {
+        Arguments args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"find"}, "缺少事项"},
+        {{"find", "飞天"}, "未找到该事项：飞天\n可查询的事项：开市 交易 嫁娶"},
+        {{"find", "嫁娶", "祭祀"}, "只能查询一个事项"},
+        {{"find", "嫁娶", "--animal", "猫"}, "未知生肖：猫"},
+        {{"find", "嫁娶", "--animal"}, "选项 --animal 缺少取值"},
+        {{"find", "嫁娶", "--born", "1995-13-01"}, "出生日期无效：1995-13-01"},
+        {{"find", "嫁娶", "--born", "1899-01-01"}, "出生日期只能在 1901-01-01 至 2050-12-31"},
+        {{"find", "嫁娶", "--animal", "猪", "--animal", "鸡", "--born", "1995-06-01"},
+         "最多只能给出两人"},
+        {{"find", "嫁娶", "--from", "2027-02-30"}, "起始日期无效：2027-02-30"},
+        {{"find", "嫁娶", "--from", "2027-03-01", "--to", "2027-02-01"},
+         "结束日期 2027-02-01 早于起始日期 2027-03-01"},
+        {{"find", "嫁娶", "--from", "2050-12-01", "--to", "2051-01-01"},
+         "只能查询 1901-01-01 至 2050-12-31 之间的日期"},
+        {{"find", "嫁娶", "--format", "xml"}, "未知格式：xml"},
+        {{"find", "嫁娶", "--fast"}, "未知选项：--fast"},
+        {{"find", "嫁娶", "--loose=yes"}, "选项 --loose 不带取值"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunTool(c.args);
+        EXPECT_EQ(o.code, kExitBadInput) << c.message;
+        EXPECT_EQ(o.out, "") << c.message;
+        EXPECT_TRUE(o.err.starts_with(c.message)) << o.err;
+    }
+}
+
+TEST(FindCommand, AnUnreadableFileIsExitThree) {
+    test::SqliteFixture files;
+    const Outcome missing = RunTool({"find", "嫁娶"}, files.path(""));
+    EXPECT_EQ(missing.code, kExitDataError);
+    EXPECT_NE(missing.err.find("SanBirth.dll"), std::string::npos);
+    EXPECT_EQ(missing.out, "");
+
+    std::ofstream(files.path("SanBirth.dll")) << "not a database";
+    EXPECT_EQ(RunTool({"find", "嫁娶"}, files.path("")).code, kExitDataError);
+
+    std::remove(files.path("SanBirth.dll").c_str());
+    files.create("SanBirth.dll", {"CREATE TABLE huangdao (gn TEXT, yi TEXT)",
+                                  "INSERT INTO huangdao VALUES ('2027-01-02', '嫁娶')"});
+    const Outcome noColumn = RunTool({"find", "嫁娶"}, files.path(""));
+    EXPECT_EQ(noColumn.code, kExitDataError);
+    EXPECT_NE(noColumn.err.find("缺少列 nn"), std::string::npos) << noColumn.err;
+}
+
+TEST(FindCommand, HelpListsFind) {
+    const Outcome help = RunTool({"--help"});
+    EXPECT_NE(help.out.find("  find 事项 [--from 日期]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace jx::cli

@@ -14,6 +14,10 @@ QComboBox* createList(QWidget* parent, const char* name, int first, int last, in
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(true);
+    // What is typed is the value: no completion to the first item that starts
+    // with it, and Enter adds nothing to the items.
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
     for (int i = first; i <= last; ++i)
         list->addItem(width == 4 ? QString::number(i)
                                  : QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));

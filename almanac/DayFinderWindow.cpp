@@ -85,7 +85,7 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setMinimumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
 

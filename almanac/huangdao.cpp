@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include "almanac/DateLists.h"
 #include "almanac/DayReport.h"
@@ -33,14 +34,17 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     resize(600, 464);
     CentreOnScreen(*this);
 
-    // Fixed positions: the controls keep their places when the frame is resized.
+    // The panel fills the client area at any size; the controls on it keep
+    // their places when the frame is resized.
     auto* panel =
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEE, 0xF7));
-    panel->setGeometry(0, 0, 600, 464);
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(panel);
 
     auto* top = new QGroupBox(panel);
     top->setObjectName(QStringLiteral("RzGroupBox2"));
@@ -70,9 +74,10 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     overviewCaption->adjustSize();
     Label1 = new QLabel(top);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(72, 36, 377, 18);
     Label1->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
-    Label1->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    SetTextColour(Label1, QColor(0xFF, 0x00, 0x00));
 
     auto* result = new QGroupBox(QStringLiteral("测算结果："), panel);
     result->setObjectName(QStringLiteral("RzGroupBox1"));

@@ -3,9 +3,9 @@
 
 namespace jx {
 
-// The application object: its title is "吉星择日", and whatever an event
-// handler lets through reaches the top-level error display instead of ending
-// the program.
+// The application object: its title is "吉星择日", Qt's own texts are Chinese,
+// and whatever an event handler lets through reaches the top-level error
+// display instead of ending the program.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

@@ -39,7 +39,7 @@ QPushButton* panelButton(QWidget* parent, const char* name, const QString& text,
                          const char* colour) {
     QPushButton* b = PlaceButton(parent, name, text, geometry);
     b->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(QLatin1String(colour)));
+    SetTextColour(b, QColor(QLatin1String(colour)));
     return b;
 }
 
@@ -51,7 +51,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     // 800 × 600 outside, less a usual frame of 4 pixels and a 30-pixel title bar.
     resize(792, 566);
     CentreOnScreen(*this);
@@ -93,7 +93,8 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     status->setSizeGripEnabled(false);
     RzStatusPane1 = new QLabel(ToQString(publisher::kWelcomeLine), status);
     RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
-    RzStatusPane1->setStyleSheet(QStringLiteral("color: #000080;"));
+    RzStatusPane1->setTextFormat(Qt::PlainText);
+    SetTextColour(RzStatusPane1, QColor(0x00, 0x00, 0x80));
     status->addWidget(RzStatusPane1, 1);
     setStatusBar(status);
 
@@ -101,9 +102,12 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TFrmmain::buildTopPanel() {
+    // The banner fills the panel inside its grooved border, whatever its width.
     auto* banner = new PictureBox(&BannerPicture, RzPanel1);
     banner->setObjectName(QStringLiteral("Image1"));
-    banner->setGeometry(0, 0, 2000, 84);  // stretched over the whole panel
+    auto* fill = new QVBoxLayout(RzPanel1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(banner);
     banner->lower();
 
     // The controls sit right of the title painted on the banner.
@@ -120,7 +124,7 @@ void TFrmmain::buildTopPanel() {
     Sday->setGeometry(x + 200, 11, 41, 20);
     QLabel* dayLabel = PlaceLabel(RzPanel1, "Label17", QStringLiteral("日"), x + 243, 15);
     for (QLabel* l : {prompt, yearLabel, monthLabel, dayLabel})
-        l->setStyleSheet(QStringLiteral("color: #FFF3C8;"));
+        SetTextColour(l, QColor(0xFF, 0xF3, 0xC8));
 
     RzButton57 = panelButton(RzPanel1, "RzButton57", QStringLiteral("查询"), {x + 262, 9, 66, 24},
                              "#0000FF");

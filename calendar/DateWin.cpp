@@ -142,7 +142,7 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(331, 285);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
@@ -222,6 +222,8 @@ void TFRM_Date::BuildGrid() {
     for (int cell = 1; cell <= kGridCells; ++cell) {
         auto* day = new ClickLabel(this);
         auto* lunar = new ClickLabel(this);
+        day->setObjectName(QStringLiteral("DayLabel%1").arg(cell));
+        lunar->setObjectName(QStringLiteral("LunarLabel%1").arg(cell));
         DayLabels[cell] = day;
         LunarLabels[cell] = lunar;
         connect(day, &ClickLabel::clicked, this, Guarded([this, day] { CnDayClick(day); }));

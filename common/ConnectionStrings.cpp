@@ -5,18 +5,42 @@
 
 namespace jx {
 
-std::string ExecutableFolder() {
+namespace {
+
+bool holds(const std::filesystem::path& folder, std::string_view fileName) {
     std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "./";
-    std::string folder = exe.parent_path().string();
+    return std::filesystem::is_regular_file(folder / fileName, error);
+}
+
+std::string withTrailingSeparator(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }
 
+}  // namespace
+
+std::string ExecutableFolder() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "./";
+    return withTrailingSeparator(exe.parent_path().string());
+}
+
+std::string_view InstalledDataFolder() { return JX_INSTALLED_DATA_FOLDER; }
+
+std::string DataFolderFor(std::string_view folder, std::string_view fileName) {
+    const std::filesystem::path first(folder);
+    if (holds(first, fileName)) return std::string(folder);
+    // The installed tree: bin/../share/jixing/ becomes share/jixing/ so that
+    // messages name the folder plainly.
+    const std::filesystem::path installed = (first / InstalledDataFolder()).lexically_normal();
+    if (holds(installed, fileName)) return withTrailingSeparator(installed.string());
+    return std::string(folder);
+}
+
 std::string MakeConnectionString(std::string_view folder, std::string_view fileName) {
     std::string text = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=";
-    text += folder;
+    text += DataFolderFor(folder, fileName);
     text += '/';
     text += fileName;
     text += ";Persist Security Info=True";

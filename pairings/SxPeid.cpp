@@ -18,6 +18,7 @@
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
 
@@ -55,8 +56,9 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
     setWindowTitle(QStringLiteral("生肖配对"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(416, 307);
+    CentreOnScreen(*this);
     // Closing frees the window; the main window's reference follows through QPointer.
     setAttribute(Qt::WA_DeleteOnClose);
 

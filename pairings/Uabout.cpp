@@ -8,17 +8,13 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
 namespace {
 
-QFont KaiFont(int pixelSize) {
-    QFont font = WindowFont(QStringLiteral("楷体_GB2312"), pixelSize, true);
-    font.setFamilies({QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi"),
-                      QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")});
-    return font;
-}
+QFont KaiFont(int pixelSize) { return WindowFont(QStringLiteral("楷体_GB2312"), pixelSize, true); }
 
 // The lines right of the picture.
 QLabel* Line(QWidget* parent, const char* name, const QString& text, int top, int height,
@@ -34,8 +30,9 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("关于系统"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(321, 149);
+    CentreOnScreen(*this);
 
     auto* Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -16,8 +17,9 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormOnther"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(380, 249);
+    CentreOnScreen(*this);
 
     auto* panel =
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
@@ -34,7 +36,7 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
         memo->setObjectName(QStringLiteral("Memo%1").arg(index + 1));
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setStyleSheet(QStringLiteral("background: white;"));
+        SetBackground(memo, Qt::white);
         memo->setPlainText(ToQString(OmenPageText(index)));
         memo->setGeometry(0, 0, 380, 182);
         RzPageControl1->addWidget(page);
@@ -43,14 +45,11 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     RzPageControl1->addWidget(noPage_);
     RzPageControl1->setCurrentWidget(noPage_);
 
-    auto* RzLabel1 = new QLabel(ToQString(kOmenExplanation), panel);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    QLabel* RzLabel1 = PlaceLabel(panel, "RzLabel1", ToQString(kOmenExplanation),
+                                  {10, 184, 360, 65}, QColor(0x00, 0x00, 0x80));
     RzLabel1->setWordWrap(true);
-    RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RzLabel1->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
     // A size smaller than the window's, so the four lines fit the CJK fonts' taller lines.
     RzLabel1->setFont(WindowFont(QStringLiteral("宋体"), 11));
-    RzLabel1->setGeometry(10, 184, 360, 65);
 }
 
 void TFormOnther::selectPage(int index) {

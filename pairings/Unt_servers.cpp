@@ -1,14 +1,15 @@
 #include "pairings/Unt_servers.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <array>
 
 #include "pairings/ServiceTexts.h"
 #include "pairings/WindowPictures.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -38,15 +39,13 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("客户服务"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(420, 273);
-    setStyleSheet(QStringLiteral("TFrm_servers { background: white; }"));
+    CentreOnScreen(*this);
+    SetBackground(this, Qt::white);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("RzPanel1"));
+    auto* panel = new RoundedPanel(this, "RzPanel1", Qt::white, QColor(0xA0, 0xA0, 0xA0));
     panel->setGeometry(0, 0, 420, 273);
-    panel->setStyleSheet(QStringLiteral(
-        "#RzPanel1 { background: white; border: 1px solid #A0A0A0; border-radius: 6px; }"));
 
     for (std::size_t i = 0; i < kServiceBlocks.size(); ++i) {
         const ServiceBlock& block = kServiceBlocks[i];
@@ -58,18 +57,13 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
         image->setPixmap(QPixmap::fromImage(DrawServiceIcon(block.icon)));
         image->setGeometry(14, top, 41, 41);
 
-        auto* heading = new QLabel(ToQString(block.heading) + ToQString(block.value), panel);
-        heading->setObjectName(QString::fromLatin1(names.heading));
+        QLabel* heading =
+            PlaceLabel(panel, names.heading, ToQString(block.heading) + ToQString(block.value),
+                       {66, top, 340, 18}, QColor(0x00, 0x00, 0x80));
         heading->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
-        heading->setStyleSheet(QStringLiteral("color: #000080; border: none;"));
-        heading->setGeometry(66, top, 340, 18);
-
-        auto* explanation = new QLabel(ToQString(block.explanation), panel);
-        explanation->setObjectName(QString::fromLatin1(names.explanation));
+        QLabel* explanation = PlaceLabel(panel, names.explanation, ToQString(block.explanation),
+                                         {66, top + 20, 340, 36}, QColor(Qt::black));
         explanation->setWordWrap(true);
-        explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        explanation->setStyleSheet(QStringLiteral("color: black; border: none;"));
-        explanation->setGeometry(66, top + 20, 340, 36);
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include "pairings/BabySexChart.h"
 #include "pairings/WindowPictures.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/WindowPlacement.h"
 
 namespace jx {
 
@@ -18,8 +20,7 @@ namespace {
 QWidget* PicturePage(const char* pageName, const char* imageName, const QImage& picture) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(pageName));
-    page->setAutoFillBackground(true);
-    page->setStyleSheet(QStringLiteral("background: white;"));
+    SetBackground(page, Qt::white);
     auto* image = new QLabel(page);
     image->setObjectName(QString::fromLatin1(imageName));
     image->setPixmap(QPixmap::fromImage(picture));
@@ -34,8 +35,9 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("生男生女"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*this, QStringLiteral("宋体"), 12);
     setFixedSize(586, 446);
+    CentreOnScreen(*this);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("RzPanel1"));
@@ -56,11 +58,9 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
                            QStringLiteral("生男生女有秘诀"));
     RzPageControl1->setCurrentIndex(0);
 
-    auto* RzLabel1 = new QLabel(ToQString(kChartExplanation), panel);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
+    QLabel* RzLabel1 =
+        PlaceLabel(panel, "RzLabel1", ToQString(kChartExplanation), {17, 400, 552, 40});
     RzLabel1->setWordWrap(true);
-    RzLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RzLabel1->setGeometry(17, 400, 552, 40);
 }
 
 }  // namespace jx

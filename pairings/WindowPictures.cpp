@@ -1,5 +1,6 @@
 #include "pairings/WindowPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -49,6 +50,29 @@ ChartGrid ChartGridFor(const ChartPage& page, QSize size) {
     return grid;
 }
 
+ChartCorner ChartCornerFor(const ChartGrid& grid) {
+    const QRectF cell(0, grid.headingHeight, grid.cornerWidth, grid.headerHeight);
+    ChartCorner corner;
+    corner.diagonal = QLineF(cell.topLeft(), cell.bottomRight());
+    corner.font = WindowFont(QStringLiteral("宋体"), 11);
+    const QFontMetricsF metrics(corner.font);
+    constexpr qreal kMargin = 3;
+    const QString ages = QStringLiteral("年龄");
+    const QRectF agesInk = metrics.tightBoundingRect(ages);
+    corner.captions.push_back(
+        {ages, QPointF(cell.right() - kMargin - metrics.horizontalAdvance(ages),
+                       cell.top() + kMargin - agesInk.top())});
+    // Two lines set close, so that both stay under the line.
+    const QRectF monthsInk = metrics.tightBoundingRect(QStringLiteral("怀孕月份"));
+    const qreal lastBaseline = cell.bottom() - kMargin - monthsInk.bottom();
+    const qreal step = monthsInk.height() + 2;
+    corner.captions.push_back(
+        {QStringLiteral("怀孕"), QPointF(cell.left() + kMargin, lastBaseline - step)});
+    corner.captions.push_back(
+        {QStringLiteral("月份"), QPointF(cell.left() + kMargin, lastBaseline)});
+    return corner;
+}
+
 QImage DrawChartPicture(const ChartPage& page, QSize size) {
     QImage image = BlankImage(size, Qt::white);
     const ChartGrid grid = ChartGridFor(page, size);
@@ -81,16 +105,13 @@ QImage DrawChartPicture(const ChartPage& page, QSize size) {
         painter.drawLine(0, y, right, y);
     }
 
-    // The corner cell, split by its diagonal: ages run across, months down.
+    const ChartCorner corner = ChartCornerFor(grid);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawLine(0, top, grid.cornerWidth, top + grid.headerHeight);
+    painter.drawLine(corner.diagonal);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QFont small = WindowFont(QStringLiteral("宋体"), 11);
-    painter.setFont(small);
-    painter.drawText(QRect(grid.cornerWidth / 2 - 2, top + 2, grid.cornerWidth / 2, 16),
-                     Qt::AlignRight | Qt::AlignTop, QStringLiteral("年龄"));
-    painter.drawText(QRect(2, top + grid.headerHeight - 18, grid.cornerWidth - 4, 16),
-                     Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("怀孕月份"));
+    painter.setFont(corner.font);
+    for (const ChartCorner::Caption& caption : corner.captions)
+        painter.drawText(caption.baseline, caption.text);
 
     // Age headings: the number over 岁.
     painter.setFont(font);
@@ -223,70 +244,302 @@ QImage DrawServiceIcon(ServiceIcon icon) {
     return image;
 }
 
+namespace {
+
+// 寿星, the star of long life, as almanacs and New Year prints show him: the
+// high bald brow, white brows and beard, a red robe, the peach of long life in
+// one hand and the gnarled staff with its gourd in the other, standing on
+// clouds. Drawn for a 150 × 150 picture; `painter` is scaled to other sizes.
+
+void DrawClouds(QPainter& painter) {
+    const QColor fill(0xD2, 0xE2, 0xF2);
+    const QColor line(0x5A, 0x7F, 0xA8);
+    painter.setPen(QPen(line, 1.2));
+    painter.setBrush(fill);
+    // Three scrolls of cloud, each a row of puffs ending in a curl.
+    const struct {
+        qreal x, y, r;
+    } puffs[] = {{8, 142, 8},   {20, 136, 10}, {35, 140, 9}, {50, 135, 11},
+                 {66, 139, 10}, {81, 134, 10}, {96, 140, 9}, {108, 136, 8}};
+    for (const auto& puff : puffs)
+        painter.drawEllipse(QPointF(puff.x, puff.y), puff.r, puff.r * 0.8);
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(QRectF(4, 141, 108, 9));
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPointF centre : {QPointF(22, 139), QPointF(66, 141), QPointF(94, 142)}) {
+        QPainterPath curl;
+        curl.moveTo(centre + QPointF(-4, 0));
+        curl.arcTo(QRectF(centre.x() - 4, centre.y() - 4, 8, 8), 180, -270);
+        curl.arcTo(QRectF(centre.x() - 2, centre.y() - 2, 4, 4), 90, -180);
+        painter.drawPath(curl);
+    }
+}
+
+void DrawStaff(QPainter& painter) {
+    const QColor wood(0x7A, 0x4B, 0x22);
+    painter.setPen(QPen(wood, 3.2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath staff;
+    staff.moveTo(91, 142);
+    staff.cubicTo(93, 100, 89, 60, 93, 22);
+    painter.drawPath(staff);
+    // The head of the staff curls over like a dragon's crest.
+    QPainterPath crest;
+    crest.moveTo(93, 22);
+    crest.cubicTo(93, 12, 104, 10, 105, 18);
+    crest.cubicTo(106, 24, 98, 25, 99, 19);
+    painter.setPen(QPen(wood, 2.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(crest);
+    // Knots along the wood.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(wood.darker(130));
+    for (const QPointF knot : {QPointF(92, 50), QPointF(91, 118), QPointF(92.5, 135)})
+        painter.drawEllipse(knot, 2.4, 1.6);
+
+    // The gourd hangs from the crest on a red cord.
+    painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.2));
+    painter.drawLine(QPointF(102, 22), QPointF(104, 30));
+    const QColor gourd(0xE3, 0xA0, 0x2A);
+    painter.setPen(QPen(gourd.darker(150), 0.8));
+    QRadialGradient shine(QPointF(102.5, 40), 9);
+    shine.setColorAt(0, gourd.lighter(130));
+    shine.setColorAt(1, gourd);
+    painter.setBrush(shine);
+    painter.drawEllipse(QPointF(104.5, 34), 3.6, 4);
+    painter.drawEllipse(QPointF(104.5, 43), 5.6, 6);
+    painter.setBrush(QColor(0xC0, 0x20, 0x20));
+    painter.drawRect(QRectF(102, 36.8, 5, 1.8));
+}
+
+void DrawRobe(QPainter& painter) {
+    const QColor red(0xB8, 0x1E, 0x1E);
+    const QColor gold(0xE8, 0xB8, 0x3A);
+    QLinearGradient cloth(0, 64, 0, 142);
+    cloth.setColorAt(0, red.lighter(115));
+    cloth.setColorAt(1, red.darker(125));
+    painter.setPen(QPen(red.darker(170), 1));
+    painter.setBrush(cloth);
+    QPainterPath body;
+    body.moveTo(44, 64);
+    body.cubicTo(30, 68, 24, 100, 18, 141);
+    body.lineTo(94, 141);
+    body.cubicTo(88, 100, 82, 68, 68, 64);
+    body.closeSubpath();
+    painter.drawPath(body);
+    // A yellow under-robe shows at the hem between the feet.
+    painter.setBrush(QColor(0xF0, 0xD0, 0x60));
+    painter.drawPath([] {
+        QPainterPath under;
+        under.moveTo(48, 141);
+        under.lineTo(52, 118);
+        under.lineTo(62, 118);
+        under.lineTo(66, 141);
+        under.closeSubpath();
+        return under;
+    }());
+    // Gold trim down the front and along the hem.
+    painter.setPen(QPen(gold, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(20, 139.5), QPointF(92, 139.5));
+    painter.setPen(QPen(gold, 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(52, 118), QPointF(48, 139));
+    painter.drawLine(QPointF(62, 118), QPointF(66, 139));
+    // A green sash at the waist.
+    painter.setPen(QPen(QColor(0x2E, 0x6B, 0x3A), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(36, 104), QPointF(76, 104));
+    // Black shoes under the hem.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x22, 0x22, 0x22));
+    painter.drawEllipse(QPointF(42, 142), 6, 2.6);
+    painter.drawEllipse(QPointF(72, 142), 6, 2.6);
+}
+
+void DrawSleevesAndHands(QPainter& painter) {
+    const QColor red(0xB8, 0x1E, 0x1E);
+    const QColor gold(0xE8, 0xB8, 0x3A);
+    const QColor skin(0xF4, 0xD3, 0xB2);
+    painter.setPen(QPen(red.darker(170), 1));
+    painter.setBrush(red.lighter(108));
+    // His right arm (the viewer's left) carries the peach before the chest.
+    QPainterPath left;
+    left.moveTo(44, 66);
+    left.cubicTo(30, 72, 22, 96, 20, 114);
+    left.cubicTo(28, 118, 38, 110, 42, 96);
+    left.cubicTo(44, 88, 46, 80, 50, 76);
+    left.closeSubpath();
+    painter.drawPath(left);
+    // His left arm reaches out to the staff.
+    QPainterPath right;
+    right.moveTo(68, 66);
+    right.cubicTo(80, 70, 90, 80, 94, 98);
+    right.cubicTo(88, 104, 80, 100, 78, 90);
+    right.cubicTo(76, 84, 70, 78, 66, 76);
+    right.closeSubpath();
+    painter.drawPath(right);
+    // Gold cuffs.
+    painter.setPen(QPen(gold, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(21, 112), QPointF(40, 103));
+    painter.drawLine(QPointF(80, 96), QPointF(93, 96));
+    // Hands: one round the staff, one under the peach.
+    painter.setPen(QPen(skin.darker(140), 0.8));
+    painter.setBrush(skin);
+    painter.drawEllipse(QPointF(91.5, 88), 4.2, 5);
+    painter.drawEllipse(QPointF(34, 99), 5.5, 4);
+}
+
+void DrawPeach(QPainter& painter) {
+    // Leaves first, then the fruit with its blush and its groove.
+    painter.setPen(QPen(QColor(0x2E, 0x6B, 0x3A), 0.8));
+    painter.setBrush(QColor(0x4C, 0x9A, 0x4A));
+    QPainterPath leaf;
+    leaf.moveTo(34, 95);
+    leaf.cubicTo(26, 95, 23, 99, 22, 102);
+    leaf.cubicTo(27, 103, 31, 100, 34, 95);
+    painter.drawPath(leaf);
+    QPainterPath fruit;
+    fruit.moveTo(36, 80);
+    fruit.cubicTo(30, 84, 26, 90, 31, 95);
+    fruit.cubicTo(34, 97, 40, 97, 43, 94);
+    fruit.cubicTo(46, 89, 42, 83, 36, 80);
+    QRadialGradient blush(QPointF(38, 91), 10);
+    blush.setColorAt(0, QColor(0xF2, 0x5C, 0x6E));
+    blush.setColorAt(1, QColor(0xFB, 0xC8, 0xB0));
+    painter.setPen(QPen(QColor(0xC8, 0x4A, 0x50), 0.8));
+    painter.setBrush(blush);
+    painter.drawPath(fruit);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(36, 81), QPointF(37, 93));
+}
+
+void DrawHead(QPainter& painter) {
+    const QColor skin(0xF4, 0xD3, 0xB2);
+    const QColor outline(0x9A, 0x6A, 0x4A);
+    const qreal cx = 56;
+    // The famous brow: a tall bald dome over a small round face.
+    painter.setPen(QPen(outline, 1));
+    QRadialGradient dome(QPointF(cx - 5, 24), 24);
+    dome.setColorAt(0, skin.lighter(112));
+    dome.setColorAt(1, skin.darker(106));
+    painter.setBrush(dome);
+    QPainterPath head;
+    head.moveTo(cx - 12, 58);
+    head.cubicTo(cx - 19, 46, cx - 17, 12, cx, 10);
+    head.cubicTo(cx + 17, 12, cx + 19, 46, cx + 12, 58);
+    head.cubicTo(cx + 8, 64, cx - 8, 64, cx - 12, 58);
+    painter.drawPath(head);
+    // Ears.
+    painter.setBrush(skin.darker(104));
+    painter.drawEllipse(QPointF(cx - 15, 49), 2.6, 4.6);
+    painter.drawEllipse(QPointF(cx + 15, 49), 2.6, 4.6);
+    // Lines of age on the brow.
+    painter.setPen(QPen(outline.lighter(120), 0.7));
+    painter.setBrush(Qt::NoBrush);
+    for (const qreal y : {30.0, 34.0}) {
+        QPainterPath wrinkle;
+        wrinkle.moveTo(cx - 6, y + 1);
+        wrinkle.quadTo(cx, y - 1, cx + 6, y + 1);
+        painter.drawPath(wrinkle);
+    }
+    // Long white brows falling to the cheeks, and laughing eyes under them.
+    painter.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const int side : {-1, 1}) {
+        QPainterPath brow;
+        brow.moveTo(cx + side * 2, 42);
+        brow.cubicTo(cx + side * 8, 40, cx + side * 12, 43, cx + side * 14, 52);
+        painter.drawPath(brow);
+    }
+    painter.setPen(QPen(QColor(0x3A, 0x2A, 0x20), 1.1, Qt::SolidLine, Qt::RoundCap));
+    for (const int side : {-1, 1}) {
+        QPainterPath eye;
+        eye.moveTo(cx + side * 3, 46.5);
+        eye.quadTo(cx + side * 5.5, 44, cx + side * 8, 46.5);
+        painter.drawPath(eye);
+    }
+    // Rosy cheeks and nose.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF0, 0x80, 0x80, 110));
+    painter.drawEllipse(QPointF(cx - 8, 52), 3, 2.2);
+    painter.drawEllipse(QPointF(cx + 8, 52), 3, 2.2);
+    painter.setBrush(skin.darker(112));
+    painter.drawEllipse(QPointF(cx, 50.5), 2, 2.2);
+}
+
+void DrawBeard(QPainter& painter) {
+    const qreal cx = 56;
+    const QColor hair(0xFA, 0xFA, 0xF6);
+    const QColor shade(0xB8, 0xB8, 0xB0);
+    painter.setPen(QPen(shade, 0.9));
+    painter.setBrush(hair);
+    QPainterPath beard;
+    beard.moveTo(cx - 10, 55);
+    beard.cubicTo(cx - 14, 68, cx - 9, 82, cx - 2, 98);
+    beard.cubicTo(cx + 1, 90, cx + 6, 86, cx + 6, 80);
+    beard.cubicTo(cx + 11, 72, cx + 13, 64, cx + 10, 55);
+    beard.cubicTo(cx + 5, 60, cx - 5, 60, cx - 10, 55);
+    painter.drawPath(beard);
+    // Strands.
+    painter.setPen(QPen(shade, 0.7));
+    for (const qreal dx : {-5.0, -1.0, 3.0}) {
+        QPainterPath strand;
+        strand.moveTo(cx + dx, 62);
+        strand.cubicTo(cx + dx - 2, 72, cx + dx * 0.4, 82, cx - 1 + dx * 0.2, 92);
+        painter.drawPath(strand);
+    }
+    // The moustache over a smiling mouth.
+    painter.setPen(QPen(QColor(0xA0, 0x40, 0x40), 1));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath mouth;
+    mouth.moveTo(cx - 3, 57);
+    mouth.quadTo(cx, 59.5, cx + 3, 57);
+    painter.drawPath(mouth);
+    painter.setPen(QPen(shade, 0.8));
+    painter.setBrush(hair);
+    for (const int side : {-1, 1}) {
+        QPainterPath whisker;
+        whisker.moveTo(cx, 54);
+        whisker.cubicTo(cx + side * 5, 52.5, cx + side * 9, 55, cx + side * 11, 60);
+        whisker.cubicTo(cx + side * 7, 57.5, cx + side * 4, 56.5, cx, 56);
+        whisker.closeSubpath();
+        painter.drawPath(whisker);
+    }
+}
+
+}  // namespace
+
 QImage DrawAboutPicture(QSize size) {
-    QImage image = BlankImage(size, QColor(0xF2, 0xEA, 0xD6));  // rice paper
+    QImage image = BlankImage(size, QColor(0xF4, 0xEC, 0xDA));  // rice paper
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width();
-    const qreal h = size.height();
+    painter.scale(size.width() / 150.0, size.height() / 150.0);
 
-    // Distant hills in pale wash.
-    QPainterPath hills;
-    hills.moveTo(0, h * 0.62);
-    hills.cubicTo(w * 0.2, h * 0.48, w * 0.35, h * 0.58, w * 0.5, h * 0.52);
-    hills.cubicTo(w * 0.7, h * 0.45, w * 0.85, h * 0.6, w, h * 0.55);
-    hills.lineTo(w, h);
-    hills.lineTo(0, h);
-    hills.closeSubpath();
+    // A pale golden glow behind the figure.
+    QRadialGradient glow(QPointF(56, 40), 44);
+    glow.setColorAt(0, QColor(0xFF, 0xE0, 0x90, 170));
+    glow.setColorAt(1, QColor(0xFF, 0xE0, 0x90, 0));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xD8, 0xD2, 0xC2));
-    painter.drawPath(hills);
+    painter.setBrush(glow);
+    painter.drawEllipse(QPointF(56, 40), 44, 44);
 
-    // The robed figure: a wide robe with hanging sleeves, a head and a scholar's cap.
-    const QColor ink(0x2A, 0x2A, 0x2A);
-    const qreal cx = w * 0.36;
-    QPainterPath robe;
-    robe.moveTo(cx - 6, h * 0.34);
-    robe.cubicTo(cx - 26, h * 0.42, cx - 30, h * 0.7, cx - 24, h * 0.9);
-    robe.lineTo(cx + 26, h * 0.9);
-    robe.cubicTo(cx + 30, h * 0.7, cx + 24, h * 0.42, cx + 6, h * 0.34);
-    robe.closeSubpath();
-    QLinearGradient wash(0, h * 0.34, 0, h * 0.9);
-    wash.setColorAt(0, QColor(0x55, 0x55, 0x55));
-    wash.setColorAt(1, QColor(0x9A, 0x96, 0x8C));
-    painter.setBrush(wash);
-    painter.setPen(QPen(ink, 1.6));
-    painter.drawPath(robe);
-    QPainterPath sleeves;
-    sleeves.moveTo(cx - 18, h * 0.45);
-    sleeves.cubicTo(cx - 8, h * 0.6, cx + 14, h * 0.6, cx + 20, h * 0.47);
-    sleeves.cubicTo(cx + 22, h * 0.62, cx - 10, h * 0.7, cx - 18, h * 0.45);
-    painter.setBrush(QColor(0x3A, 0x3A, 0x3A));
-    painter.drawPath(sleeves);
-    painter.setBrush(QColor(0xE8, 0xD8, 0xC0));
-    painter.setPen(QPen(ink, 1.2));
-    painter.drawEllipse(QPointF(cx, h * 0.28), 7, 8);  // face
-    painter.setBrush(ink);
-    painter.drawRect(QRectF(cx - 7, h * 0.17, 14, 5));  // cap
-    painter.drawLine(QPointF(cx - 11, h * 0.19), QPointF(cx + 11, h * 0.19));
-    // Beard in a few strokes.
-    painter.setPen(QPen(ink, 1));
-    for (int i = -2; i <= 2; ++i)
-        painter.drawLine(QPointF(cx + i * 1.5, h * 0.33), QPointF(cx + i * 2.5, h * 0.4));
+    DrawClouds(painter);
+    DrawStaff(painter);
+    DrawRobe(painter);
+    DrawSleevesAndHands(painter);
+    DrawHead(painter);
+    DrawBeard(painter);
+    DrawPeach(painter);
 
     // Calligraphy down the right edge and a red seal below it.
-    QFont brush = WindowFont(QStringLiteral("隶书"), 20, true);
-    painter.setFont(brush);
+    const QColor ink(0x2A, 0x2A, 0x2A);
+    painter.setFont(WindowFont(QStringLiteral("隶书"), 20, true));
     painter.setPen(ink);
     const QString verse = QStringLiteral("吉星高照");
     for (qsizetype i = 0; i < verse.size(); ++i)
-        painter.drawText(QRectF(w - 34, 6 + i * 24.0, 28, 24), Qt::AlignCenter, verse.at(i));
+        painter.drawText(QRectF(118, 6 + i * 24.0, 28, 24), Qt::AlignCenter, verse.at(i));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xB0, 0x18, 0x18));
-    painter.drawRect(QRectF(w - 30, 108, 20, 20));
-    painter.setPen(QColor(0xF2, 0xEA, 0xD6));
+    painter.drawRoundedRect(QRectF(122, 108, 20, 20), 2, 2);
+    painter.setPen(QColor(0xF4, 0xEC, 0xDA));
     painter.setFont(WindowFont(QStringLiteral("宋体"), 14, true));
-    painter.drawText(QRectF(w - 30, 108, 20, 20), Qt::AlignCenter, QStringLiteral("吉"));
+    painter.drawText(QRectF(122, 108, 20, 20), Qt::AlignCenter, QStringLiteral("寿"));
     return image;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The windows' pictures, drawn in code: the chart grids, the chart article, the
 // service icons, the about picture and the pairing buttons' glyphs.
+#include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLineF>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <vector>
 
 #include "pairings/BabySexChart.h"
 #include "pairings/ServiceTexts.h"
@@ -25,11 +29,26 @@ struct ChartGrid {
 };
 
 ChartGrid ChartGridFor(const ChartPage& page, QSize size);
+
+// The corner cell, split by its diagonal: 年龄 (the ages run across) at the
+// top right, above the line, and 怀孕月份 (the months run down) in two lines
+// at the bottom left, below it, each clear of the line.
+struct ChartCorner {
+    struct Caption {
+        QString text;
+        QPointF baseline;  // where the text starts, on its baseline
+    };
+    QLineF diagonal;
+    QFont font;
+    std::vector<Caption> captions;
+};
+ChartCorner ChartCornerFor(const ChartGrid& grid);
+
 QImage DrawChartPicture(const ChartPage& page, QSize size);
 QImage DrawChartArticle(QSize size);
 
 QImage DrawServiceIcon(ServiceIcon icon);  // 41 x 41
-QImage DrawAboutPicture(QSize size);       // an ink figure with calligraphy
+QImage DrawAboutPicture(QSize size);       // 寿星 on clouds, with calligraphy
 
 enum class ButtonPicture { Pair, Save, Close };
 QIcon DrawButtonPicture(ButtonPicture picture);

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "common/Errors.h"
+#include "platform/Dialogs.h"
 
 namespace jx {
 
@@ -24,23 +25,17 @@ QWidget* activeOwner() { return QApplication::activeWindow(); }
 }  // namespace
 
 void QtPlatform::showInfo(const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("提示"), text, QMessageBox::Ok,
-                    activeOwner());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    BuildMessageBox(MessageBoxKind::Information, QStringLiteral("提示"), text, activeOwner())
+        ->exec();
 }
 
 bool QtPlatform::askYesNo(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    activeOwner());
-    box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Yes;
+    return BuildMessageBox(MessageBoxKind::Question, caption, text, activeOwner())->exec() ==
+           QMessageBox::Yes;
 }
 
 void QtPlatform::showError(const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, activeOwner());
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    BuildMessageBox(MessageBoxKind::Error, caption, text, activeOwner())->exec();
 }
 
 void QtPlatform::openUrl(const QString& address) { QDesktopServices::openUrl(QUrl(address)); }
@@ -81,17 +76,11 @@ void QtPlatform::beep() { QApplication::beep(); }
 
 std::optional<QString> QtPlatform::askSaveFileName(const QString& title, const QString& filter,
                                                    const QString& suggestedName) {
-    // "文本文件|*.txt" style filters become Qt's "文本文件 (*.txt)".
-    QString qtFilter;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        if (!qtFilter.isEmpty()) qtFilter += QStringLiteral(";;");
-        qtFilter += parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-    }
-    const QString name =
-        QFileDialog::getSaveFileName(activeOwner(), title, suggestedName, qtFilter);
-    if (name.isEmpty()) return std::nullopt;
-    return name;
+    const std::unique_ptr<QFileDialog> dialog =
+        BuildSaveDialog(title, filter, suggestedName, activeOwner());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog->selectedFiles().constFirst();
 }
 
 }  // namespace jx

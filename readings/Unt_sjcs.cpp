@@ -41,16 +41,19 @@ TFrm_SJcs::TFrm_SJcs(QWidget* parent) : QDialog(parent) {
     PlaceLabel(input, "RzLabel2", QStringLiteral("请注意：手机号码是11位，请正确输入。"),
                {76, 34, 330, 16});
 
+    // The stored texts may be of any length: the result labels keep them to
+    // their areas, above the note.
     QGroupBox* result =
         MakeGroupBox(panel, "RzGroupBox1", QStringLiteral("测算结果"), {8, 60, 421, 178});
     PlaceLabel(result, "RzLabel5", QStringLiteral("手机号码是："), {10, 20, 76, 16});
-    RzLabel11_ = PlaceLabel(result, "RzLabel11", QString(), {88, 20, 325, 16});
+    RzLabel11_ = PlaceLabel<FittedLabel>(result, "RzLabel11", QString(), {88, 20, 325, 16});
     PlaceLabel(result, "RzLabel4", QStringLiteral("状态："), {10, 38, 76, 16});
-    RzLabel10_ = PlaceLabel(result, "RzLabel10", QString(), {88, 38, 325, 16});
+    RzLabel10_ = PlaceLabel<FittedLabel>(result, "RzLabel10", QString(), {88, 38, 325, 16});
     PlaceLabel(result, "RzLabel6", QStringLiteral("吉凶："), {10, 56, 76, 16});
-    RzLabel9_ = PlaceLabel(result, "RzLabel9", QString(), {88, 56, 325, 16}, kVerdictColor);
+    RzLabel9_ =
+        PlaceLabel<FittedLabel>(result, "RzLabel9", QString(), {88, 56, 325, 16}, kVerdictColor);
     PlaceLabel(result, "RzLabel7", QStringLiteral("具体表现："), {10, 74, 76, 16});
-    RzLabel8_ = PlaceLabel(result, "RzLabel8", QString(), {88, 74, 325, 6 * 17});
+    RzLabel8_ = PlaceLabel<FittedLabel>(result, "RzLabel8", QString(), {88, 74, 325, 6 * 17});
     RzLabel8_->setWordWrap(true);
 
     QLabel* note = PlaceLabel(

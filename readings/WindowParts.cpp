@@ -47,7 +47,7 @@ void SetUpReadingWindow(QDialog* window, const QString& caption, QSize clientSiz
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setFont(WindowFont(QStringLiteral("宋体"), 12));
+    UseWindowFont(*window, QStringLiteral("宋体"), 12);
     window->setFixedSize(clientSize);
     // Closing frees the window; the opener holds it in a QPointer.
     window->setAttribute(Qt::WA_DeleteOnClose);

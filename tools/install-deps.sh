@@ -5,7 +5,7 @@ packages="build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev libsqlite3-dev unicode-data
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk"
+  fonts-noto-cjk qt6-translations-l10n desktop-file-utils appstream file"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

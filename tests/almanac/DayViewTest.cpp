@@ -13,9 +13,11 @@
 
 #include "almanac/huangdao.h"
 #include "tests/almanac/DayFixture.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/LiveObjects.h"
+#include "tests/support/Typing.h"
 
 namespace jx {
 namespace {
@@ -33,22 +35,24 @@ protected:
 
     void SetUp() override { fake->todayDate = year{2010} / 5 / 1; }
 
-    // A fresh view on `file`, shown, which runs its first lookup.
-    std::unique_ptr<TFormHuangdao> open(const std::string& file, const QString& y = {},
-                                        const QString& m = {}, const QString& d = {}) {
+    // A fresh view on `file` set to the texts as OpenDayView sets them, shown,
+    // which runs its first lookup.
+    std::unique_ptr<TFormHuangdao> open(const std::string& file, const std::string& y = {},
+                                        const std::string& m = {}, const std::string& d = {}) {
         auto view = std::make_unique<TFormHuangdao>(nullptr, files.connectionString(file));
         view->setAttribute(Qt::WA_DeleteOnClose, false);
-        test::Find<QComboBox>(*view, "SYear")->setEditText(y);
-        test::Find<QComboBox>(*view, "SMonth")->setEditText(m);
-        test::Find<QComboBox>(*view, "Sday")->setEditText(d);
+        view->setDateTexts(y, m, d);
         view->show();
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
         return view;
     }
 
+    // Types the three texts into the lists and presses "测算".
     void lookUp(TFormHuangdao& view, const QString& y, const QString& m, const QString& d) {
-        test::Find<QComboBox>(view, "SYear")->setEditText(y);
-        test::Find<QComboBox>(view, "SMonth")->setEditText(m);
-        test::Find<QComboBox>(view, "Sday")->setEditText(d);
+        test::TypeInto(*test::Find<QComboBox>(view, "SYear"), y);
+        test::TypeInto(*test::Find<QComboBox>(view, "SMonth"), m);
+        test::TypeInto(*test::Find<QComboBox>(view, "Sday"), d);
         QTest::mouseClick(test::Find<QPushButton>(view, "RzBitBtn1"), Qt::LeftButton);
     }
 };
@@ -93,10 +97,75 @@ TEST_F(DayViewTest, UntickedHoursGiveSeventeenLinesAndTheDateIsShownAsTyped) {
               QStringLiteral("2010-4-5  "));  // blank nn
 }
 
+TEST_F(DayViewTest, TypedDatesAreLookedUpExactlyAsTyped) {
+    files.create("SanBirth.dll", test::DayRows());
+    auto view = open("SanBirth.dll");
+    QComboBox* day = test::Find<QComboBox>(*view, "Sday");
+    // Tab from list to list, Enter in the last: Enter adds no item and runs the
+    // lookup as "测算" does, on the texts as typed (1 is not the item 10).
+    test::TypeInto(*test::Find<QComboBox>(*view, "SYear"), QStringLiteral("2010"));
+    test::PressKey(Qt::Key_Tab);
+    test::TypeHere(QStringLiteral("5"));
+    test::PressKey(Qt::Key_Tab);
+    test::TypeHere(QStringLiteral("1"));
+    EXPECT_EQ(day->currentText(), QStringLiteral("1"));
+    test::PressKey(Qt::Key_Return);
+    EXPECT_EQ(test::Find<QComboBox>(*view, "SMonth")->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(day->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(day->count(), 31);
+    EXPECT_EQ(test::Find<QLabel>(*view, "Label1")->text(),
+              QStringLiteral("2010-5-1  农历三月十八 星期六 玉堂(黄道)"));
+
+    // 20 / 2 / 3 is a date of its own, not 2010 / 2 / 30, which would be refused.
+    lookUp(*view, QStringLiteral("20"), QStringLiteral("2"), QStringLiteral("3"));
+    EXPECT_EQ(test::Find<QComboBox>(*view, "SYear")->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(day->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(fake->infos.empty());
+    EXPECT_EQ(test::Find<QComboBox>(*view, "SYear")->count(), 11);
+    EXPECT_EQ(day->count(), 31);
+}
+
+TEST_F(DayViewTest, AStoredOverviewThatLooksLikeMarkupIsShownAsStored) {
+    std::vector<std::string> rows = test::DayRows();
+    rows.push_back(
+        "INSERT INTO huangdao VALUES ('2010-06-01', '<h1>abc', '<i>me</i>', 'b', 'c', 'd', 'e', "
+        "'f', 'g', 'h', 'i', 'j')");
+    files.create("SanBirth.dll", rows);
+    auto view = open("SanBirth.dll", "2010", "06", "01");
+    auto* overview = test::Find<QLabel>(*view, "Label1");
+    EXPECT_EQ(overview->text(), QStringLiteral("2010-06-01  <h1>abc"));
+    EXPECT_EQ(overview->textFormat(), Qt::PlainText);
+    EXPECT_LE(overview->sizeHint().height(), QFontMetrics(overview->font()).height() + 2);
+    EXPECT_EQ(memoLines(*view)[0], QStringLiteral("岁次:<i>me</i>"));
+}
+
+TEST_F(DayViewTest, ThePanelFillsTheEnlargedViewAndTheControlsStay) {
+    files.create("SanBirth.dll", test::DayRows());
+    auto view = open("SanBirth.dll");
+    const QWidget* panel = test::Find(*view, "RzPanel1");
+    const QRect result = test::Find(*view, "RzGroupBox1")->geometry();
+    EXPECT_EQ(view->size(), QSize(600, 464));
+    for (const QSize size : {QSize(800, 640), QSize(610, 700), QSize(600, 464)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(panel->geometry(), view->rect());
+        EXPECT_EQ(test::Find(*view, "RzGroupBox1")->geometry(), result);
+    }
+}
+
+TEST_F(DayViewTest, TheMemosContextMenusAreChinese) {
+    files.create("SanBirth.dll", test::DayRows());
+    auto view = open("SanBirth.dll");
+    for (const char* memo : {"Memo1", "Memo2"}) {
+        const QStringList texts = test::ContextMenuTexts(*test::Find<QPlainTextEdit>(*view, memo));
+        EXPECT_TRUE(texts.contains(QStringLiteral("复制(&C)"))) << texts.join(',').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("全选"))) << texts.join(',').toStdString();
+    }
+}
+
 TEST_F(DayViewTest, NoRowOnAFreshWindowShowsNothingAndSaysNothing) {
     files.create("SanBirth.dll", test::DayRows());
-    auto view =
-        open("SanBirth.dll", QStringLiteral("2030"), QStringLiteral("01"), QStringLiteral("01"));
+    auto view = open("SanBirth.dll", "2030", "01", "01");
     EXPECT_TRUE(test::Find<QLabel>(*view, "Label1")->text().isEmpty());
     EXPECT_TRUE(test::Find<QPlainTextEdit>(*view, "Memo1")->toPlainText().isEmpty());
     EXPECT_TRUE(fake->infos.empty());

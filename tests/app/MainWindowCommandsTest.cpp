@@ -25,6 +25,7 @@
 #include "platform/QtText.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
+#include "tests/support/Typing.h"
 
 namespace jx {
 namespace {
@@ -300,7 +301,7 @@ TEST_F(MainWindowCommandsTest, AButtonDoesWhatTheMenuItemOfItsCommandDoes) {
 }
 
 TEST_F(MainWindowCommandsTest, EntriesWithoutEffectLeaveEverythingAsItWas) {
-    test::Find<QComboBox>(*window, "SYear")->setEditText(QStringLiteral("2011"));
+    test::TypeInto(*test::Find<QComboBox>(*window, "SYear"), QStringLiteral("2011"));
     const QWidgetList before = QApplication::topLevelWidgets();
     int entries = 0;
     for (const BoundAction& bound : actions) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -13,8 +14,11 @@
 #include "almanac/huangdao.h"
 #include "app/Unt_Main.h"
 #include "common/Publisher.h"
+#include "platform/QtPlatform.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
+#include "tests/support/ModalAnswers.h"
+#include "tests/support/Typing.h"
 
 namespace jx {
 namespace {
@@ -38,13 +42,27 @@ protected:
         fake->todayDate = year{2012} / 3 / 5;
         window = std::make_unique<TFrmmain>();
         window->show();
-        QApplication::processEvents();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    QComboBox* list(const char* name) { return test::Find<QComboBox>(*window, name); }
+
+    // Types the three texts, each into its own list.
     void select(const QString& y, const QString& m, const QString& d) {
-        test::Find<QComboBox>(*window, "SYear")->setEditText(y);
-        test::Find<QComboBox>(*window, "SMonth")->setEditText(m);
-        test::Find<QComboBox>(*window, "Sday")->setEditText(d);
+        test::TypeInto(*list("SYear"), y);
+        test::TypeInto(*list("SMonth"), m);
+        test::TypeInto(*list("Sday"), d);
+    }
+
+    // Types the year into its list, then Tab, the month, Tab, the day and Enter.
+    void typeWithTabs(const QString& y, const QString& m, const QString& d) {
+        test::TypeInto(*list("SYear"), y);
+        test::PressKey(Qt::Key_Tab);
+        test::TypeHere(m);
+        test::PressKey(Qt::Key_Tab);
+        test::TypeHere(d);
+        test::PressKey(Qt::Key_Return);
     }
 };
 
@@ -65,6 +83,66 @@ TEST_F(MainWindowTest, OpensShowingTodayAndTheLayout) {
     EXPECT_EQ(test::Find<QTabWidget>(*window, "RzPageControl1")->tabText(1),
               QStringLiteral("其他查询"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(MainWindowTest, TheBannerLeavesTheTopPanelsGroovedBorderShowing) {
+    auto* panel = test::Find<QFrame>(*window, "RzPanel1");
+    const QWidget* banner = test::Find(*window, "Image1");
+    EXPECT_EQ(panel->frameShape(), QFrame::Box);
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+    ASSERT_GE(panel->frameWidth(), 1);
+    for (const int width : {792, 700, 900}) {
+        window->resize(width, window->height());
+        QApplication::processEvents();
+        EXPECT_EQ(banner->geometry(), panel->contentsRect()) << width;
+        EXPECT_EQ(panel->contentsRect(),
+                  panel->rect().adjusted(panel->frameWidth(), panel->frameWidth(),
+                                         -panel->frameWidth(), -panel->frameWidth()));
+    }
+}
+
+TEST_F(MainWindowTest, TypedDatesReachTheDayViewExactlyAsTyped) {
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+    };
+    // A list must not complete 1 to 10, 20 to 2010 or 3 to 30, the first items
+    // that start with what was typed.
+    for (const Case& c : {Case{"2010", "5", "1"}, Case{"20", "2", "3"}, Case{"2012", "02", "29"}}) {
+        SCOPED_TRACE(c.day);
+        typeWithTabs(QString::fromLatin1(c.year), QString::fromLatin1(c.month),
+                     QString::fromLatin1(c.day));
+        EXPECT_EQ(list("SYear")->currentText(), QString::fromLatin1(c.year));
+        EXPECT_EQ(list("SMonth")->currentText(), QString::fromLatin1(c.month));
+        EXPECT_EQ(list("Sday")->currentText(), QString::fromLatin1(c.day));
+        QTest::mouseClick(test::Find<QPushButton>(*window, "RzButton57"), Qt::LeftButton);
+        const auto views = dayViews(*window);
+        ASSERT_FALSE(views.isEmpty());
+        TFormHuangdao* view = views.last();
+        EXPECT_EQ(test::Find<QComboBox>(*view, "SYear")->currentText(),
+                  QString::fromLatin1(c.year));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "SMonth")->currentText(),
+                  QString::fromLatin1(c.month));
+        EXPECT_EQ(test::Find<QComboBox>(*view, "Sday")->currentText(), QString::fromLatin1(c.day));
+        view->close();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    EXPECT_TRUE(fake->infos.empty());
+}
+
+TEST_F(MainWindowTest, EnterInAListAddsNoItem) {
+    typeWithTabs(QStringLiteral("2025"), QStringLiteral("4"), QStringLiteral("5"));
+    EXPECT_EQ(list("SYear")->count(), 11);
+    EXPECT_EQ(list("SMonth")->count(), 12);
+    EXPECT_EQ(list("Sday")->count(), 31);
+    test::TypeInto(*list("SYear"), QStringLiteral("2026"));
+    test::PressKey(Qt::Key_Return);
+    EXPECT_EQ(list("SYear")->count(), 11);
+    EXPECT_EQ(list("SYear")->findText(QStringLiteral("2025")), -1);
+    EXPECT_EQ(list("SYear")->currentText(), QStringLiteral("2026"));
+    EXPECT_TRUE(dayViews(*window).isEmpty());  // Enter is not "查询"
 }
 
 TEST_F(MainWindowTest, QueryShowsTheFirstFailedCheckAndOpensNothing) {
@@ -119,6 +197,30 @@ TEST_F(MainWindowTest, ExitAnsweredNoChangesNothingFromMenuOrCloseBox) {
     }
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(fake->openedUrls.empty());
+}
+
+TEST_F(MainWindowTest, TheExitQuestionAsUsersSeeItSaysYesAndNoInChinese) {
+    // The real question box, answered No by a click on its button.
+    std::unique_ptr<Platform> fakeOne = installPlatform(std::make_unique<QtPlatform>());
+    QString caption;
+    QString text;
+    QStringList buttons;
+    test::ModalAnswers answers({[&](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            caption = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+        }
+        test::Press(modal, QMessageBox::No);
+    }});
+    menuItem(*window, QStringLiteral("退出系统"))->trigger();
+    installPlatform(std::move(fakeOne));
+    EXPECT_EQ(answers.answered(), 1);
+    EXPECT_EQ(caption, QStringLiteral("询问"));
+    EXPECT_EQ(text, QStringLiteral("您是否确定要退出系统？"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredYesOpensThePublishersPageOnceAndCloses) {

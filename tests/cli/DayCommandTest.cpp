@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/CliCommand.h"
@@ -78,6 +79,22 @@ TEST_F(DayCommandTest, AFileWithoutHoursPrintsTheSameLinesAsTheWindow) {
     // The empty line and the heading stay, as in the window; only the hours are missing.
     EXPECT_TRUE(day.out.ends_with("忌:动土 破土\n\n本日吉时如下:\n")) << day.out;
     EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 20);
+}
+
+TEST_F(DayCommandTest, ReadsTheInstalledDataFolderWhenNothingIsBesideTheExecutable) {
+    std::filesystem::create_directories(files.path("share/jixing"));
+    std::filesystem::create_directories(files.path("bin"));
+    files.create("share/jixing/SanBirth.dll", test::DayRows());
+    std::ostringstream out, err;
+    Context context{files.path("bin/"), year{2010} / 5 / 1, out, err};
+    EXPECT_EQ(cli::Run({"day", "2010", "5", "1"}, context), kExitOk) << err.str();
+    EXPECT_TRUE(out.str().starts_with("2010-5-1  农历三月十八 星期六 玉堂(黄道)\n")) << out.str();
+
+    std::filesystem::remove(files.path("share/jixing/SanBirth.dll"));
+    std::ostringstream none;
+    Context missing{files.path("bin/"), year{2010} / 5 / 1, out, none};
+    EXPECT_EQ(cli::Run({"day"}, missing), kExitDataError);
+    EXPECT_EQ(none.str(), "无法打开数据文件 " + files.path("bin/SanBirth.dll") + "：文件不存在.\n");
 }
 
 TEST_F(DayCommandTest, HelpListsTheCommandsAndAnUnknownCommandFails) {

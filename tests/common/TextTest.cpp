@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "common/ConnectionStrings.h"
 #include "common/Gbk.h"
 #include "common/Text.h"
+#include "tests/support/SqliteFixture.h"
 
 namespace jx {
 namespace {
@@ -45,6 +49,42 @@ TEST(ConnectionStrings, KeepTheFolderSeparatorAndAddAnother) {
     EXPECT_EQ(SanBirthConnectionString(), MakeConnectionString(folder, "SanBirth.dll"));
     EXPECT_EQ(SanFileConnectionString(), MakeConnectionString(folder, "SanFile.dll"));
     EXPECT_EQ(DreamConnectionString(), MakeConnectionString(folder, "dream.dll"));
+}
+
+// An installed tree keeps the executables in bin/ and the data in share/jixing/;
+// a build folder keeps both in bin/.
+TEST(ConnectionStrings, FindTheFileBesideTheExecutableThenInTheInstalledDataFolder) {
+    EXPECT_EQ(InstalledDataFolder(), "../share/jixing/");
+    const test::SqliteFixture tree;
+    const std::string bin = tree.path("") + "bin/";
+    const std::string share = tree.path("") + "share/jixing/";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(share);
+    const auto put = [](const std::string& path) { std::ofstream(path) << "data"; };
+    put(bin + "dream.dll");
+    put(bin + "SanFile.dll");
+    put(share + "SanFile.dll");
+    put(share + "SanBirth.dll");
+    std::filesystem::create_directories(bin + "folder.dll");  // a folder is no data file
+
+    struct Case {
+        const char* file;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"dream.dll", bin},       // beside only
+        {"SanFile.dll", bin},     // both: beside wins
+        {"SanBirth.dll", share},  // installed only
+        {"none.dll", bin},        // nowhere: named where it was looked for first
+        {"folder.dll", bin},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DataFolderFor(bin, c.file), c.folder) << c.file;
+        EXPECT_EQ(MakeConnectionString(bin, c.file),
+                  "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + c.folder + "/" + c.file +
+                      ";Persist Security Info=True")
+            << c.file;
+    }
 }
 
 TEST(Gbk, RoundTripsChineseAndMarksWhatGbkCannotHold) {

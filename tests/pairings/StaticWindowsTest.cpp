@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -51,6 +53,37 @@ TEST(ChartPicture, RulesEveryColumnAndRowBorder) {
             const int y = grid.cell(0, month).top();
             EXPECT_TRUE(IsDark(image.pixel(grid.cell(3, 0).center().x(), y))) << month;
         }
+    }
+}
+
+TEST(ChartPicture, TheCornersDiagonalClearsItsCaptions) {
+    for (const auto& [page, size] :
+         {std::pair{&kChartYoung, QSize(563, 322)}, std::pair{&kChartOlder, QSize(537, 344)}}) {
+        const ChartGrid grid = ChartGridFor(*page, size);
+        const ChartCorner corner = ChartCornerFor(grid);
+        const QRectF cell(0, grid.headingHeight, grid.cornerWidth, grid.headerHeight);
+        EXPECT_EQ(corner.diagonal, QLineF(cell.topLeft(), cell.bottomRight()));
+        // The line as drawn, antialiased: a band a pixel either side of it.
+        QPainterPath line(corner.diagonal.p1());
+        line.lineTo(corner.diagonal.p2());
+        QPainterPathStroker stroker;
+        stroker.setWidth(2);
+        const QPainterPath band = stroker.createStroke(line);
+        QString captions;
+        for (const ChartCorner::Caption& caption : corner.captions) {
+            SCOPED_TRACE(caption.text.toStdString());
+            captions += caption.text;
+            QPainterPath glyphs;
+            glyphs.addText(caption.baseline, corner.font, caption.text);
+            EXPECT_FALSE(glyphs.intersects(band));
+            EXPECT_TRUE(cell.contains(glyphs.boundingRect()));
+            // 年龄 lies above the line (towards the top right), the months below it.
+            const QPointF middle = glyphs.boundingRect().center();
+            const qreal lineY =
+                cell.top() + (middle.x() - cell.left()) * cell.height() / cell.width();
+            EXPECT_EQ(middle.y() < lineY, caption.text == QStringLiteral("年龄"));
+        }
+        EXPECT_EQ(captions, QStringLiteral("年龄怀孕月份"));
     }
 }
 
@@ -131,6 +164,24 @@ TEST(ServiceWindow, FourBlocksWithIconsHeadingsAndExplanations) {
               window.findChild<QLabel*>("Image4")->pixmap().toImage());
     EXPECT_NE(window.findChild<QLabel*>("Image1")->pixmap().toImage(),
               window.findChild<QLabel*>("Image2")->pixmap().toImage());
+}
+
+TEST(AboutPicture, TheStarOfLongLifeInRedRobeWithWhiteBeardPeachAndStaff) {
+    const QImage picture = DrawAboutPicture(QSize(150, 150));
+    ASSERT_EQ(picture.size(), QSize(150, 150));
+    const auto at = [&picture](int x, int y) { return picture.pixelColor(x, y); };
+    const auto reddish = [](QColor c) { return c.red() > 140 && c.green() < 90 && c.blue() < 90; };
+    EXPECT_TRUE(reddish(at(30, 125))) << "robe";
+    EXPECT_GT(at(55, 75).lightness(), 235) << "beard";
+    EXPECT_GT(at(56, 22).red(), at(56, 22).blue() + 30) << "bald brow";
+    EXPECT_GT(at(56, 22).lightness(), 180) << "bald brow";
+    EXPECT_GT(at(38, 88).red(), at(38, 88).green() + 80) << "peach";
+    EXPECT_TRUE(reddish(at(124, 126))) << "seal";
+    // The staff runs dark and brown from the hand up to the gourd.
+    for (const int y : {60, 100, 120}) {
+        const QColor wood = at(92, y);
+        EXPECT_TRUE(wood.red() > wood.blue() && wood.lightness() < 150) << "staff at " << y;
+    }
 }
 
 TEST(AboutWindow, PictureLeftAndFiveLinesTopToBottom) {

@@ -1,6 +1,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/Controls.h"
 #include "readings/Unt_sjcs.h"
 #include "tests/readings/WindowDriver.h"
 #include "tests/support/FakePlatform.h"
@@ -8,6 +9,16 @@
 
 namespace jx {
 namespace {
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+// Stored texts far longer than the labels that show them.
+const std::string kLongTitle = Repeated("很长的状态", 20);
+const std::string kLongVerdict = Repeated("吉凶", 40);
+const std::string kLongContent = Repeated("具体表现的文字非常长，", 40);
 
 using test::click;
 using test::edit;
@@ -21,7 +32,10 @@ protected:
                      {"create table shouji (num text, title text, jx text, content text)",
                       "insert into shouji values ('78', ' 七十八之态 ', '吉 ', '  七十八之详\r\n')",
                       "insert into shouji values ('5', '五之态', '凶', '五之详')",
-                      "insert into shouji values ('0', '零之态', '吉带凶', null)"});
+                      "insert into shouji values ('0', '零之态', '吉带凶', null)",
+                      "insert into shouji values ('7', '<h1>七之态', '<b>吉</b>', '<i>me</i>')",
+                      "insert into shouji values ('6', '" + kLongTitle + "', '" + kLongVerdict +
+                          "', '" + kLongContent + "')"});
         data_.create("empty.dll", {"create table other (num text)"});
         window_ = std::make_unique<TFrm_SJcs>();
         window_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -53,6 +67,45 @@ TEST_F(MobileWindowTest, OpensEmptyWithItsTexts) {
     EXPECT_TRUE(labelText(window(), "RzLabel3").endsWith("也代表您与所有人的沟通桥梁！"));
     EXPECT_EQ(results(), (std::array<QString, 4>{}));
     EXPECT_EQ(edit(window()).maxLength(), 11);
+}
+
+TEST_F(MobileWindowTest, StoredTextsThatLookLikeMarkupAreShownAsStored) {
+    window().show();
+    read("10000000007");
+    test::expectShownAsText(window(), "RzLabel10", "<h1>七之态");
+    test::expectShownAsText(window(), "RzLabel9", "<b>吉</b>");
+    test::expectShownAsText(window(), "RzLabel8", "<i>me</i>");
+}
+
+TEST_F(MobileWindowTest, OversizedStoredTextsKeepToTheirLabelsAboveTheNote) {
+    window().show();
+    read("10000000006");
+    const QLabel* note = window().findChild<QLabel*>("RzLabel3");
+    const QRect noteArea(note->mapTo(&window(), QPoint()), note->size());
+    struct Case {
+        const char* label;
+        const std::string& stored;
+        int lines;  // one line, or "about six lines high"
+    };
+    for (const Case& c : {Case{"RzLabel10", kLongTitle, 1}, Case{"RzLabel9", kLongVerdict, 1},
+                          Case{"RzLabel8", kLongContent, 6}}) {
+        SCOPED_TRACE(c.label);
+        const auto* label = dynamic_cast<const FittedLabel*>(window().findChild<QLabel*>(c.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromStdString(c.stored));
+        const QFontMetrics metrics(label->font());
+        const QStringList shown = label->shownLines();
+        ASSERT_EQ(shown.size(), c.lines);
+        EXPECT_LE(shown.size() * metrics.lineSpacing(), label->height() + 1);
+        for (const QString& line : shown)
+            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width());
+        EXPECT_TRUE(shown.last().endsWith(QChar(0x2026)));  // "…": there is more
+        EXPECT_FALSE(QRect(label->mapTo(&window(), QPoint()), label->size()).intersects(noteArea));
+    }
+    // Short texts are shown whole.
+    read("10000005678");
+    EXPECT_EQ(dynamic_cast<FittedLabel*>(window().findChild<QLabel*>("RzLabel8"))->shownLines(),
+              QStringList{"七十八之详"});
 }
 
 TEST_F(MobileWindowTest, ReadsTheRowOfTheKeyTrimmed) {

@@ -2,6 +2,7 @@
 
 #include "readings/UntWangm.h"
 #include "tests/readings/WindowDriver.h"
+#include "tests/support/ContextMenu.h"
 #include "tests/support/FakePlatform.h"
 
 namespace jx {
@@ -35,6 +36,25 @@ TEST_F(NetNameWindowTest, OpensEmptyWithItsTexts) {
     EXPECT_EQ(labelText(window(), "RzLabel1"), "输入网名：");
     for (const char* name : {"RzLabel8", "RzLabel9", "RzLabel10", "RzLabel11"})
         EXPECT_EQ(labelText(window(), name), "") << name;
+}
+
+TEST_F(NetNameWindowTest, ATypedNameThatLooksLikeMarkupIsShownAsTyped) {
+    for (const char* typed : {"<h1>abc", "<i>me</i>"}) {
+        test::replaceText(window(), "");
+        QTest::keyClicks(&edit(window()), typed);
+        pressEnter(window());
+        test::expectShownAsText(window(), "RzLabel11",
+                                "你的网名：" + QString::fromLatin1(typed).toUpper());
+        EXPECT_EQ(labelText(window(), "RzLabel8").left(5), "你的性格：");
+        EXPECT_EQ(window().findChild<QLabel*>("RzLabel8")->textFormat(), Qt::PlainText);
+    }
+}
+
+TEST_F(NetNameWindowTest, TheEditsContextMenuIsChinese) {
+    const QStringList texts = test::ContextMenuTexts(edit(window()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("粘贴(&P)"))) << texts.join(',').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("全选"))) << texts.join(',').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("&Paste")));
 }
 
 TEST_F(NetNameWindowTest, ReadsTheTypedNameWithEnterOrTheButton) {

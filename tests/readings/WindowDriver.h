@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+
+#include "tests/support/PrintQString.h"
 
 namespace jx::test {
 
@@ -20,6 +23,18 @@ inline QString labelText(QWidget& window, const char* name) {
         return {};
     }
     return label->text();
+}
+
+// A label shows `text` as it is, markup and all: as plain text, one line high
+// unless it wraps (a rendered <h1> would be taller).
+inline void expectShownAsText(QWidget& window, const char* name, const QString& text) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(label->text(), text) << name;
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+    if (!label->wordWrap()) {
+        EXPECT_LE(label->sizeHint().height(), QFontMetrics(label->font()).height() + 2) << name;
+    }
 }
 
 inline QLineEdit& edit(QWidget& window) {
@@ -54,15 +69,6 @@ inline void replaceText(QWidget& window, const QString& text) {
     QTest::keyClick(&edit(window), Qt::Key_Backspace);
     paste(window, text);
 }
-
-}  // namespace jx::test
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
-namespace jx::test {
 
 // A key press typing a character QTest cannot name (a Chinese character).
 inline void typeCharacter(QWidget& window, const QString& character) {

@@ -67,7 +67,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString) : QD
     RzBitBtn1 = PlaceButton(top, "RzBitBtn1", QStringLiteral("测算"), {356, 6, 72, 24});
     RzBitBtn3 = PlaceButton(top, "RzBitBtn3", QStringLiteral("打印"), {434, 6, 72, 24});
     RzBitBtn2 = PlaceButton(top, "RzBitBtn2", QStringLiteral("关闭"), {512, 6, 72, 24});
-    RzBitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    RzBitBtn2->setIcon(SharedStandardIcon(QStyle::SP_DialogCloseButton));
 
     QLabel* overviewCaption = PlaceLabel(top, "RzLabel3", QStringLiteral("当日统览："), 8, 38);
     overviewCaption->setFont(WindowFont(QStringLiteral("宋体"), 12, true));

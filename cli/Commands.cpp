@@ -52,6 +52,11 @@ int Run(const Arguments& args, Context& context) {
     for (const Command& command : Commands()) {
         if (args[0] == command.name) {
             const Arguments rest(args.begin() + 1, args.end());
+            if (rest.size() == 1 && (rest[0] == "--help" || rest[0] == "-h")) {
+                context.out << "用法: jixing-cli " << command.name << ' ' << command.usage << "\n"
+                            << command.summary << "\n";
+                return kExitOk;
+            }
             return command.run(rest, context);
         }
     }

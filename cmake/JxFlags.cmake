@@ -7,3 +7,13 @@ if(JX_SANITIZE)
                                             -fno-sanitize-recover=undefined)
   target_link_options(jx_flags INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzzing build (clang only): every library gets libFuzzer's coverage
+# hooks; the harnesses of tests/fuzz link libFuzzer itself.
+if(JX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "JX_FUZZ needs clang: cmake --preset fuzz")
+  endif()
+  target_compile_options(jx_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                            -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(jx_flags INTERFACE -fsanitize=address,undefined)
+endif()

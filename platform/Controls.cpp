@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
@@ -27,6 +29,22 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     return button;
+}
+
+QIcon SharedStandardIcon(QStyle::StandardPixmap which) {
+    // Released with the application, while the pixmaps can still be freed.
+    static QHash<int, QIcon>* icons = nullptr;
+    if (icons == nullptr) {
+        icons = new QHash<int, QIcon>;
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    auto found = icons->find(which);
+    if (found == icons->end())
+        found = icons->insert(which, QApplication::style()->standardIcon(which));
+    return *found;
 }
 
 FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }

@@ -3,11 +3,13 @@
 // windows lay them out. Labels show their text as it is: a name or a stored
 // text that looks like markup is not rendered.
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 namespace jx {
 
@@ -48,6 +50,10 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
 
+// The style's picture `which`, one icon for the whole application. Qt caches
+// an icon's drawn pixmaps under that icon's own key, so an icon made anew for
+// every window left its pixmaps behind when the window was gone.
+QIcon SharedStandardIcon(QStyle::StandardPixmap which);
 // A label for texts of any length, such as a stored reading: it keeps inside
 // its area, showing as many whole lines as fit (one unless it wraps) and
 // ending the last with "…" when text is left over. text() stays whole.

@@ -36,8 +36,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title,
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
                         bool closeIcon) {
     QPushButton* button = PlaceButton(parent, name, text, geometry);
-    button->setIcon(button->style()->standardIcon(closeIcon ? QStyle::SP_DialogCloseButton
-                                                            : QStyle::SP_DialogApplyButton));
+    button->setIcon(SharedStandardIcon(closeIcon ? QStyle::SP_DialogCloseButton
+                                                 : QStyle::SP_DialogApplyButton));
     // Enter belongs to the input box; no button may take it as the default.
     button->setAutoDefault(false);
     return button;

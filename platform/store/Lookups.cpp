@@ -1,5 +1,7 @@
 #include "platform/store/Lookups.h"
 
+#include "common/DateSelection.h"
+#include "common/Errors.h"
 #include "platform/store/Query.h"
 
 namespace jx {
@@ -45,6 +47,9 @@ std::string PairingStatement(std::string_view man, std::string_view woman) {
 
 void OpenDay(Query& query, std::string_view dateText) {
     query.close();
+    // The date text goes into the statement as typed; only a date may.
+    if (!ParseDateText(dateText))
+        throw DatabaseError("无法查询黄历：" + std::string(dateText) + " 不是有效的日期");
     query.setStatement(DayQueryText(dateText));
     query.open();
 }

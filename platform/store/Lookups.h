@@ -31,7 +31,8 @@ std::string ShoujiQueryText(std::string_view key);
 std::string PairingStatement(std::string_view man, std::string_view woman);
 
 // Points query at the day's row of SanBirth.dll and opens it; the caller reads
-// the fields. Throws jx::DatabaseError as Query::open does.
+// the fields. Throws jx::DatabaseError as Query::open does, and for a date
+// text that is not a date (the callers check it first).
 void OpenDay(Query& query, std::string_view dateText);
 
 // Points query at the rows of the days firstDateText to lastDateText and opens

@@ -23,9 +23,11 @@ public:
     void clearStatement();
     void setStatement(std::string statement);
     // Connects to the file read-only and runs the statement, standing on its
-    // first row. Throws jx::DatabaseError, naming the file and what is missing,
-    // when the file, a table or a column does not exist. A missing file is
-    // never created.
+    // first row. Throws jx::DatabaseError with a Chinese message naming the
+    // file and the cause: missing, a folder, empty, not a database, damaged,
+    // locked by another program (after a wait of at most 200 ms), a missing
+    // table or column, or a statement that is not one SELECT. A missing file
+    // is never created and no file is ever written.
     void open();
     bool isOpen() const { return statement_ != nullptr; }
     // True when the result has no row at all.
@@ -42,6 +44,9 @@ public:
 private:
     void step();
     [[noreturn]] void fail(const std::string& reason);
+    [[noreturn]] void failToOpen(const std::string& reason);
+    [[noreturn]] void failToRun(const std::string& reason);
+    [[noreturn]] void failWithSqliteError();
     void requireRow() const;
 
     std::string connectionString_;

@@ -1,10 +1,10 @@
 #include "platform/store/SqlDialect.h"
 
 #include <cctype>
-#include <charconv>
-#include <cstdio>
+#include <optional>
 
-#include "common/ShortYear.h"
+#include "common/DateSelection.h"
+#include "common/Errors.h"
 
 namespace jx {
 
@@ -19,30 +19,16 @@ bool startsWithWordIgnoringCase(std::string_view text, std::size_t at, std::stri
     return end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
 }
 
-// "2010-4-5" -> "2010-04-05"; anything else is bound as written and finds nothing.
-// The windows build the literal from the date as typed, and the old engine
-// compared it as a date; gn is stored as text, so the date is brought to the
-// stored form here, where the dialect is, and the statement stays as built.
+// "2010-4-5" -> "2010-04-05", the form gn is stored in. The windows build the
+// literal from the date as typed and the old engine compared it as a date, so
+// the date is brought to the stored form here, where the dialect is, and the
+// statement stays as built. Anything but a real date is refused: it would
+// match nothing, and a statement holding it was not built by the program.
 std::string normaliseDate(std::string_view literal) {
-    int parts[3] = {0, 0, 0};
-    std::size_t yearDigits = 0;
-    const char* p = literal.data();
-    const char* end = literal.data() + literal.size();
-    for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, parts[i]);
-        if (ec != std::errc() || next == p) return std::string(literal);
-        if (i == 0) yearDigits = static_cast<std::size_t>(next - p);
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != '-') return std::string(literal);
-            ++p;
-        }
-    }
-    if (p != end) return std::string(literal);
-    char buffer[16];
-    const int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d",
-                                CompleteShortYear(parts[0], yearDigits), parts[1], parts[2]);
-    return std::string(buffer, static_cast<std::size_t>(n));
+    const std::optional<std::chrono::year_month_day> date = ParseDateText(literal);
+    if (!date)
+        throw DatabaseError("查询语句中的日期 #" + std::string(literal) + "# 不是有效的日期");
+    return YearText(*date) + "-" + MonthText(*date) + "-" + DayText(*date);
 }
 
 }  // namespace
@@ -56,6 +42,7 @@ TranslatedStatement TranslateStatement(std::string_view statement) {
         if (c == '\'') {
             std::string value;
             ++i;
+            bool closed = false;
             while (i < statement.size()) {
                 if (statement[i] == '\'') {
                     if (i + 1 < statement.size() && statement[i + 1] == '\'') {
@@ -64,23 +51,32 @@ TranslatedStatement TranslateStatement(std::string_view statement) {
                         continue;
                     }
                     ++i;
+                    closed = true;
                     break;
                 }
                 value += statement[i++];
             }
+            if (!closed) throw DatabaseError("查询语句中的文字缺少结尾的单引号");
             out.sql += '?';
             out.values.push_back(std::move(value));
             continue;
         }
         if (c == '#') {
+            // The literal is everything up to the next "#" and must be a date
+            // as a whole, so text after a date cannot slip into the statement.
             const std::size_t close = statement.find('#', i + 1);
-            if (close != std::string_view::npos) {
-                out.sql += '?';
-                out.values.push_back(normaliseDate(statement.substr(i + 1, close - i - 1)));
-                i = close + 1;
-                continue;
-            }
+            if (close == std::string_view::npos)
+                throw DatabaseError("查询语句中的日期缺少结尾的 #");
+            out.sql += '?';
+            out.values.push_back(normaliseDate(statement.substr(i + 1, close - i - 1)));
+            i = close + 1;
+            continue;
         }
+        // The program's statements hold no comments; one could hide the rest
+        // of a statement, so none is passed on.
+        if ((c == '-' || c == '/') && i + 1 < statement.size() &&
+            statement[i + 1] == (c == '-' ? '-' : '*'))
+            throw DatabaseError("查询语句中不能有注释");
         const bool wordStart =
             i == 0 || !std::isalnum(static_cast<unsigned char>(statement[i - 1]));
         if (wordStart && startsWithWordIgnoringCase(statement, i, "select")) {

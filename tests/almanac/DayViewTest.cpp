@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include "tests/support/ContextMenu.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
+#include "tests/support/LiveObjects.h"
 #include "tests/support/Typing.h"
 
 namespace jx {
@@ -257,6 +260,38 @@ TEST_F(DayViewTest, OpenDayViewRecordsTheNewestAndClosingClearsIt) {
     EXPECT_TRUE(gone.isNull());  // freed on close
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closed views give back what they held: their widgets and other objects,
+// their SQLite connection, and no picture of their own (Qt caches an icon's
+// pixmaps per icon, so an icon made per view stayed behind in that cache).
+TEST_F(DayViewTest, ClosingViewsReleasesWhatTheyHeld) {
+    files.create("SanBirth.dll", test::DayRows());
+    QWidget owner;  // as the main window owns the views it opens
+    owner.show();
+    const auto openAndClose = [&](int views) {
+        std::vector<TFormHuangdao*> open;
+        for (int i = 0; i < views; ++i)
+            open.push_back(
+                OpenDayView("2010", "5", "1", &owner, files.connectionString("SanBirth.dll")));
+        for (TFormHuangdao* view : open) {
+            EXPECT_EQ(test::Find<QPushButton>(*view, "RzBitBtn2")->icon().cacheKey(),
+                      test::Find<QPushButton>(*open.front(), "RzBitBtn2")->icon().cacheKey());
+            QTest::mouseClick(test::Find<QPushButton>(*view, "RzBitBtn2"), Qt::LeftButton);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    openAndClose(10);  // Qt makes its shared helpers on first use
+    test::LiveObjectCount objects;
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const sqlite3_int64 sqliteBytes = sqlite3_memory_used();
+    for (int round = 0; round < 3; ++round) {
+        openAndClose(10);
+        EXPECT_EQ(objects.alive(), 0) << round;
+        EXPECT_EQ(QApplication::allWidgets().size(), widgets) << round;
+        EXPECT_EQ(sqlite3_memory_used(), sqliteBytes) << round;
+    }
+    EXPECT_TRUE(fake->errors.empty());
 }
 
 }  // namespace

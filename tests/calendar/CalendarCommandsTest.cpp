@@ -52,8 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
         LunarCase{{"lunar", "2008", "08", "07"}, "707\t七月\t初七\t七夕节\t立秋\t\t子鼠\t狮子座\n"},
         LunarCase{{"lunar", "2009", "6", "27"}, "-505\t闰五\t初五\t\t\t\t丑牛\t巨蟹座\n"},
         LunarCase{{"lunar", "2008", "5", "11"}, "407\t四月\t初七\t\t\t母亲节\t子鼠\t金牛座\n"},
-        LunarCase{{"lunar", "2051", "1", "1"}, "0\t\t\t\t\t元旦节\t未羊\t摩羯座\n"}),
+        LunarCase{{"lunar", "1901", "1", "1"}, "1111\t冬月\t十一\t\t\t元旦节\t子鼠\t摩羯座\n"},
+        LunarCase{{"lunar", "2050", "12", "31"}, "1118\t冬月\t十八\t\t\t\t午马\t摩羯座\n"}),
     [](const auto& info) { return jx::test::ArgumentsCaseName(info.param.args); });
+
+// Outside the calendar's years the answers would be half empty (and the
+// animal of early 2051 wrong): a message instead, for both commands.
+TEST(CalendarCommands, RefuseYearsOutside1901To2050) {
+    for (const jx::cli::Arguments& args :
+         {jx::cli::Arguments{"lunar", "1900", "12", "31"},
+          jx::cli::Arguments{"lunar", "2051", "1", "1"},
+          jx::cli::Arguments{"lunar", "9999", "12", "31"},
+          jx::cli::Arguments{"lunar", "0099", "1", "1"}, jx::cli::Arguments{"month", "1900", "12"},
+          jx::cli::Arguments{"month", "2051", "1"}}) {
+        const Result result = RunCli(args);
+        EXPECT_EQ(result.code, jx::cli::kExitBadInput) << args[1];
+        EXPECT_EQ(result.out, "") << args[1];
+        EXPECT_NE(result.err.find("1901 至 2050"), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(RunCli({"month", "1901", "1"}).code, jx::cli::kExitOk);
+    EXPECT_EQ(RunCli({"month", "2050", "12"}).code, jx::cli::kExitOk);
+}
 
 class LunarCommandRejects : public testing::TestWithParam<jx::cli::Arguments> {};
 

@@ -69,6 +69,18 @@ TEST_F(DayCommandTest, ExitCodesTellBadInputMissingRowAndDataFailure) {
     EXPECT_NE(missing.err.find("SanBirth.dll"), std::string::npos);
 }
 
+TEST_F(DayCommandTest, AFileWithoutHoursPrintsTheSameLinesAsTheWindow) {
+    std::string columns = test::kAllColumns;
+    columns.erase(columns.find(", jishi TEXT"));
+    files.create("SanBirth.dll", test::DayRows(columns));
+    const Outcome day = run({"day", "2010", "5", "1"});
+    EXPECT_EQ(day.code, kExitOk) << day.err;
+    EXPECT_EQ(day.err, "");
+    // The empty line and the heading stay, as in the window; only the hours are missing.
+    EXPECT_TRUE(day.out.ends_with("忌:动土 破土\n\n本日吉时如下:\n")) << day.out;
+    EXPECT_EQ(std::count(day.out.begin(), day.out.end(), '\n'), 20);
+}
+
 TEST_F(DayCommandTest, ReadsTheInstalledDataFolderWhenNothingIsBesideTheExecutable) {
     std::filesystem::create_directories(files.path("share/jixing"));
     std::filesystem::create_directories(files.path("bin"));
@@ -91,6 +103,18 @@ TEST_F(DayCommandTest, HelpListsTheCommandsAndAnUnknownCommandFails) {
     for (const Command& command : Commands())
         EXPECT_NE(help.out.find(command.name), std::string::npos) << command.name;
     EXPECT_EQ(run({"nonsense"}).code, kExitBadInput);
+}
+
+TEST_F(DayCommandTest, EachCommandPrintsItsOwnUsageOnRequest) {
+    for (const Command& command : Commands()) {
+        for (const char* flag : {"--help", "-h"}) {
+            const Outcome help = run({command.name, flag});
+            EXPECT_EQ(help.code, kExitOk) << command.name;
+            EXPECT_EQ(help.err, "") << command.name;
+            EXPECT_EQ(help.out, "用法: jixing-cli " + std::string(command.name) + " " +
+                                    command.usage + "\n" + command.summary + "\n");
+        }
+    }
 }
 
 }  // namespace

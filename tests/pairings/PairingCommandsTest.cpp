@@ -73,14 +73,40 @@ TEST_F(PairingCommands, UnscrambleReportsBadPairs) {
 }
 
 TEST_F(PairingCommands, ScrambleRejectsBadKeysAndRounds) {
-    for (const cli::Arguments& args : std::vector<cli::Arguments>{{"scramble"},
-                                                                  {"scramble", "a", "1"},
-                                                                  {"scramble", "a", "65536", "7"},
-                                                                  {"scramble", "a", "-1", "7"},
-                                                                  {"scramble", "a", "x", "7"},
-                                                                  {"unscramble", "41", "1", "7x"},
-                                                                  {"unscramble", "41", "", "7"}})
-        EXPECT_EQ(run(args).code, cli::kExitBadInput) << args.size();
+    struct Case {
+        cli::Arguments args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"scramble"}, "用法"},
+        {{"scramble", "a", "1"}, "用法"},
+        {{"scramble", "a", "65536", "7"}, "密钥"},
+        {{"scramble", "a", "-1", "7"}, "密钥"},
+        {{"scramble", "a", "x", "7"}, "密钥"},
+        {{"unscramble", "41", "1", "7x"}, "轮数"},
+        {{"unscramble", "41", "", "7"}, "密钥"},
+        // The work grows with length times rounds: at most 255 rounds.
+        {{"scramble", "a", "1", "256"}, "不大于 255"},
+        {{"unscramble", "41", "1", "1000000"}, "不大于 255"},
+        {{"unscramble", "41", "1", "-99999999999"}, "轮数"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.code, cli::kExitBadInput) << c.args.back();
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(c.says), std::string::npos) << outcome.err;
+    }
+    EXPECT_EQ(run({"scramble", "a", "1", "255"}).code, cli::kExitOk);
+    EXPECT_EQ(run({"unscramble", "41", "1", "-5"}).out, "A\n");
+}
+
+// The argument is read as the GBK bytes stored texts are made of: a Chinese
+// character is two bytes, so one bad pair, and the pairs after it stay aligned.
+TEST_F(PairingCommands, UnscrambleCountsAChineseCharacterAsTwoBytes) {
+    const Outcome result = run({"unscramble", "41中42", "1", "0"});
+    EXPECT_EQ(result.code, cli::kExitOk);
+    EXPECT_EQ(result.out, "AB\n");
+    EXPECT_NE(result.err.find("已跳过 1 个"), std::string::npos) << result.err;
 }
 
 TEST_F(PairingCommands, OmenPrintsThePage) {

@@ -13,6 +13,7 @@
 #include "pairings/SxPeid.h"
 #include "tests/pairings/PairingFixture.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Mounts.h"
 
 namespace jx::test {
 namespace {
@@ -219,19 +220,40 @@ TEST_F(PairingSave, ReadOnlyFolderIsSilentAndKeepsAnExistingFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(inFolder("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {  // permissions do not bind this user (root)
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "the folder cannot be made read-only for this user";
+    // A read-only mount binds root too, where permissions would not.
+    std::string whyNot;
+    const auto readOnly = ScopedMount::ReadOnly(folder.path().toStdString(), whyNot);
+    if (!readOnly) GTEST_SKIP() << whyNot;
+    for (const char* name : {"r", "new"}) {
+        fake->saveFileAnswer = inFolder(name);
+        click("RzBitBtn2");
     }
-    fake->saveFileAnswer = inFolder("r");
-    click("RzBitBtn2");
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(read(inFolder("r.txt")), QByteArray("old"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.txt"});
+    EXPECT_TRUE(fake->errors.empty());
+    EXPECT_TRUE(fake->infos.empty());
+}
+
+TEST_F(PairingSave, FullDiskIsSilentKeepsAnExistingFileAndLeavesNoNewOne) {
+    std::string whyNot;
+    const auto disk = ScopedMount::SmallTmpfs(64 * 1024, whyNot);
+    if (!disk) GTEST_SKIP() << whyNot;
+    const QString diskFolder = QString::fromStdString(disk->folder());
+    const QByteArray oldBytes(300, 'o');
+    QFile old(diskFolder + "r.txt");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write(oldBytes), oldBytes.size());
+    old.close();
+    ASSERT_TRUE(FillFilesystem(disk->folder()));
+    const QStringList before = QDir(diskFolder).entryList(QDir::Files | QDir::Hidden);
+
+    for (const char* name : {"r", "new"}) {
+        fake->saveFileAnswer = diskFolder + name;
+        click("RzBitBtn2");
+    }
+    EXPECT_EQ(fake->saveDialogs.size(), 2u);
+    EXPECT_EQ(read(diskFolder + "r.txt"), oldBytes);
+    EXPECT_EQ(QDir(diskFolder).entryList(QDir::Files | QDir::Hidden), before);
     EXPECT_TRUE(fake->errors.empty());
     EXPECT_TRUE(fake->infos.empty());
 }

@@ -69,6 +69,20 @@ TEST_F(LookupsTest, ADayRangeReadsEveryRowBetweenBothDatesInDateOrder) {
     EXPECT_THROW(OpenDayRange(query, "*", "2027-01-01", "2027-01-09"), DatabaseError);
 }
 
+TEST_F(LookupsTest, TheDayLookUpTakesOnlyADate) {
+    files.create("SanBirth.dll", {"CREATE TABLE huangdao (gn TEXT, nn TEXT)",
+                                  "INSERT INTO huangdao VALUES ('2010-05-01', 'a')",
+                                  "INSERT INTO huangdao VALUES ('2010-05-02', 'b')"});
+    Query query;
+    query.setConnectionString(files.connectionString("SanBirth.dll"));
+    OpenDay(query, "2010-5-2");
+    EXPECT_EQ(query.field("nn"), "b");
+    // Two well-formed literals around a condition would pass the dialect.
+    for (const char* typed : {"2010-5-2# or 1=1 or #2010-5-2", "2010-5-2# or 1=1 --"})
+        EXPECT_THROW(OpenDay(query, typed), DatabaseError) << typed;
+    EXPECT_FALSE(query.isOpen());
+}
+
 TEST_F(LookupsTest, MobileReadingFindsItsKeyOrNothing) {
     files.create("dream.dll", {"CREATE TABLE shouji (num TEXT, title TEXT, jx TEXT, content TEXT)",
                                "INSERT INTO shouji VALUES ('5', '标题', '吉', '内容')"});

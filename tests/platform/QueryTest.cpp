@@ -98,6 +98,30 @@ TEST_F(QueryTest, MissingFileTableOrColumnFailsNamingTheFileAndWhatIsMissing) {
     EXPECT_FALSE(std::filesystem::exists(files.path("absent.dll")));
 }
 
+// Whatever statement it is given, the query runs one SELECT or fails naming the file.
+TEST_F(QueryTest, RefusesAnythingButOneSelect) {
+    const char* const refused[] = {
+        "select nn from huangdao; select yi from huangdao",
+        "select nn from huangdao; delete from huangdao",
+        "Select top 1 * from huangdao where gn = #2010-4-5# or 1=1 --#",
+        "Select top 1 * from huangdao where gn = #0-4-500611853#",
+        "",
+    };
+    for (const char* statement : refused) {
+        Query q;
+        q.setConnectionString(files.connectionString("days.dll"));
+        q.setStatement(statement);
+        try {
+            q.open();
+            ADD_FAILURE() << statement << " opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find(files.path("days.dll")), std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(q.isOpen());
+    }
+}
+
 TEST_F(QueryTest, NeverWritesToTheFile) {
     Query q;
     q.setConnectionString(files.connectionString("days.dll"));

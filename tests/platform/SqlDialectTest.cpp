@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/Errors.h"
 #include "platform/store/SqlDialect.h"
 
 namespace jx {
@@ -31,8 +32,6 @@ TEST(TranslateStatement, TranslatesOnlyTopAndDateLiterals) {
         {"select a from t where x = '#1#' and y = 'top 3'",
          "select a from t where x = ? and y = ?",
          {"#1#", "top 3"}},
-        // A malformed date literal is bound as written and so matches nothing.
-        {"select * from t where gn = #2010-4#", "select * from t where gn = ?", {"2010-4"}},
         {"select topic from t", "select topic from t", {}},
     };
     for (const Case& c : cases) {
@@ -40,6 +39,44 @@ TEST(TranslateStatement, TranslatesOnlyTopAndDateLiterals) {
         EXPECT_EQ(t.sql, c.sql) << c.in;
         EXPECT_EQ(t.values, c.values) << c.in;
     }
+}
+
+TEST(TranslateStatement, RefusesWhatTheProgramNeverBuilds) {
+    const char* const refused[] = {
+        // Not three groups of digits naming a real date.
+        "select * from t where gn = #2010-4#",
+        "select * from t where gn = #0-4-500611853#",
+        "select * from t where gn = #2011-2-29#",
+        "select * from t where gn = #2010-13-1#",
+        "select * from t where gn = #-1-1-1#",
+        "select * from t where gn = #+2010-1-1#",
+        "select * from t where gn = # 2010-1-1#",
+        "select * from t where gn = #2010-1-1 #",
+        "select * from t where gn = #10000-1-1#",
+        "select * from t where gn = #99999999999999999999-1-1#",
+        "select * from t where gn = ##",
+        // A date text with more after it: the literal ends at its own "#".
+        "Select top 1 * from huangdao where gn = #2010-1-1# or 1=1 --#",
+        "Select top 1 * from huangdao where gn = #2010-1-1#2010-1-2#",
+        // Unfinished literals, and comments that could hide the rest.
+        "select * from t where gn = #2010-1-1",
+        "select * from t where x = 'open",
+        "select * from t where x = 'a''",
+        "select * from t -- where x = 1",
+        "select * from t /* where x = 1 */",
+    };
+    for (const char* statement : refused) {
+        try {
+            const TranslatedStatement t = TranslateStatement(statement);
+            ADD_FAILURE() << statement << " became " << t.sql;
+        } catch (const DatabaseError& error) {
+            EXPECT_NE(std::string(error.what()).find("查询语句"), std::string::npos)
+                << error.what();
+        }
+    }
+    // A minus sign alone is arithmetic, and a "#" inside a quoted value is text.
+    EXPECT_EQ(TranslateStatement("select a - 1 from t where x = '--#'").values,
+              std::vector<std::string>{"--#"});
 }
 
 TEST(DataSourcePath, ReadsThePathAndFoldsRepeatedSeparators) {

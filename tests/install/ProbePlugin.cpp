@@ -98,9 +98,9 @@ class ProbePlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override {
+    QObject* create(const QString& key, const QString& parameters) override {
         if (key.compare(QLatin1String("jxprobe"), Qt::CaseInsensitive) != 0) return nullptr;
-        return new Probe(specification);
+        return new Probe(parameters);
     }
 };
 

@@ -7,29 +7,14 @@
 
 #include "cli/CliCommand.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/CliRun.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Result = jx::test::CliOutcome;
+using jx::test::Lines;
 
-Result RunCli(const jx::cli::Arguments& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    jx::cli::Context context{"", std::chrono::year{2010} / 5 / 1, out, err};
-    const int code = jx::cli::Run(args, context);
-    return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+Result RunCli(const jx::cli::Arguments& args) { return jx::test::RunCli(args, ""); }
 
 struct LunarCase {
     jx::cli::Arguments args;

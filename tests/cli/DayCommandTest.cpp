@@ -5,27 +5,20 @@
 
 #include "cli/CliCommand.h"
 #include "tests/almanac/DayFixture.h"
+#include "tests/support/CliRun.h"
 
 namespace jx::cli {
 namespace {
 
 using namespace std::chrono;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
+using Outcome = test::CliOutcome;
 
 class DayCommandTest : public ::testing::Test {
 protected:
     test::SqliteFixture files;
 
-    Outcome run(const Arguments& args) {
-        std::ostringstream out, err;
-        Context context{files.path(""), year{2010} / 5 / 1, out, err};
-        const int code = cli::Run(args, context);
-        return {code, out.str(), err.str()};
-    }
+    Outcome run(const Arguments& args) { return test::RunCli(args, files.path("")); }
 };
 
 TEST_F(DayCommandTest, PrintsTheOverviewAndTheResultLinesOfTodayOrAGivenDay) {

@@ -8,6 +8,7 @@
 #include "cli/CliCommand.h"
 #include "common/ConnectionStrings.h"
 #include "tests/almanac/FinderFileReaders.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/SqliteFixture.h"
 
 namespace jx::cli {
@@ -15,10 +16,8 @@ namespace {
 
 using namespace std::chrono;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
+using Outcome = test::CliOutcome;
+using test::Lines;
 
 std::string GeneratedFolder() {
     const char* folder = std::getenv("JX_DATA_DIR");
@@ -27,17 +26,7 @@ std::string GeneratedFolder() {
 
 Outcome RunTool(const Arguments& args, const std::string& folder = GeneratedFolder(),
                 year_month_day today = year{2027} / 1 / 1) {
-    std::ostringstream out, err;
-    Context context{folder, today, out, err};
-    const int code = cli::Run(args, context);
-    return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return test::RunCli(args, folder, today);
 }
 
 constexpr const char* kQuarterSummary =

@@ -18,6 +18,7 @@
 #include "data/MobileReadingSource.h"
 #include "data/Pairing.h"
 #include "pairings/ZodiacPairing.h"
+#include "tests/support/CliRun.h"
 
 namespace jx {
 namespace {
@@ -52,17 +53,9 @@ Rows ReadAll(const std::string& file, const char* sql) {
     return rows;
 }
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
+using Outcome = test::CliOutcome;
 
-Outcome RunCli(const cli::Arguments& args) {
-    std::ostringstream out, err;
-    cli::Context context{ExecutableFolder(), year{2010} / 5 / 1, out, err};
-    const int code = cli::Run(args, context);
-    return {code, out.str(), err.str()};
-}
+Outcome RunCli(const cli::Arguments& args) { return test::RunCli(args, ExecutableFolder()); }
 
 TEST(GeneratedDream, HoldsTheEightyReadingsOfItsSource) {
     const auto source = data::ParseShouji(ReadFile(JX_DATA_SOURCE_DIR "/shouji.txt"));

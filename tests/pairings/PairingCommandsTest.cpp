@@ -7,26 +7,17 @@
 #include "common/Unscramble.h"
 #include "pairings/OmenPages.h"
 #include "tests/pairings/PairingFixture.h"
+#include "tests/support/CliRun.h"
 
 namespace jx::test {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = CliOutcome;
 
 class PairingCommands : public ::testing::Test {
 protected:
     Outcome run(const cli::Arguments& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const std::string dll = files.path("SanFile.dll");
-        cli::Context context{dll.substr(0, dll.size() - std::string("SanFile.dll").size()),
-                             std::chrono::year_month_day{}, out, err};
-        const int code = cli::Run(args, context);
-        return {code, out.str(), err.str()};
+        return RunCli(args, files.path(""), std::chrono::year_month_day{});
     }
     SqliteFixture files;
 };

@@ -4,15 +4,13 @@
 
 #include "cli/CliCommand.h"
 #include "common/NumberReading.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/SqliteFixture.h"
 
 namespace jx {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
+using Outcome = test::CliOutcome;
 
 class ReadingCommandsTest : public ::testing::Test {
 protected:
@@ -24,13 +22,7 @@ protected:
         folder_.resize(folder_.size() - std::string("dream.dll").size());
     }
     Outcome run(const cli::Arguments& args, std::string folder = {}) {
-        std::ostringstream out, err;
-        cli::Context context{folder.empty() ? folder_ : folder,
-                             std::chrono::year_month_day{std::chrono::year{2010}, std::chrono::May,
-                                                         std::chrono::day{1}},
-                             out, err};
-        const int code = cli::Run(args, context);
-        return {code, out.str(), err.str()};
+        return test::RunCli(args, folder.empty() ? folder_ : folder);
     }
 
     test::SqliteFixture data_;

@@ -24,30 +24,9 @@ using Dates = std::vector<std::string>;
 
 Date D(int y, unsigned m, unsigned d) { return year{y} / month{m} / day{d}; }
 
-// A row of huangdao with the columns the finder reads; the others get a dash.
-struct Row {
-    Row(std::string gn, std::string yi = "嫁娶 祭祀", std::string ji = {}, std::string cong = {},
-        std::string suici = {}, std::string nn = {})
-        : gn(std::move(gn)),
-          yi(std::move(yi)),
-          ji(std::move(ji)),
-          cong(std::move(cong)),
-          suici(std::move(suici)),
-          nn(std::move(nn)) {}
-    std::string gn, yi, ji, cong, suici, nn;
-};
+using Row = test::FinderRow;
 
-std::vector<std::string> Table(const std::vector<Row>& rows) {
-    std::vector<std::string> sql = {"CREATE TABLE huangdao (" + test::kAllColumns + ")"};
-    for (const Row& r : rows) {
-        // gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji, jishi
-        sql.push_back("INSERT INTO huangdao VALUES (" + QuoteSqlText(r.gn) + ", " +
-                      QuoteSqlText(r.nn) + ", " + QuoteSqlText(r.suici) + ", '-', '-', " +
-                      QuoteSqlText(r.cong) + ", '-', '-', " + QuoteSqlText(r.yi) + ", '-', " +
-                      QuoteSqlText(r.ji) + ", '甲子时 乙丑时')");
-    }
-    return sql;
-}
+std::vector<std::string> Table(const std::vector<Row>& rows) { return test::FinderRows(rows); }
 
 Dates DatesOf(const FindResult& result) {
     Dates dates;

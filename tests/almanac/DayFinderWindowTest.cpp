@@ -32,39 +32,23 @@ using namespace std::chrono;
 // rules: 01-09 (戊子) is 岁破, 01-10 forbids 嫁娶 (忌), 01-12 does not suit it,
 // 01-14 (初七) is 三娘煞 and clashes with 猪; 01-08, 01-11 and 01-13 are kept.
 std::vector<std::string> Days() {
-    struct Day {
-        const char* gn;
-        const char* nn;
-        const char* suici;
-        const char* cong;
-        const char* yi;
-        const char* ji;
-    };
-    const Day days[] = {
-        {"2027-01-08", "农历腊月初一 星期五 明堂(黄道)", "丙午年 辛丑月 丁亥日", "蛇(辛巳) 煞西",
-         "嫁娶 祭祀", "动土"},
-        {"2027-01-09", "农历腊月初二 星期六 天刑(黑道)", "丙午年 辛丑月 戊子日", "马(壬午) 煞南",
-         "嫁娶", ""},
-        {"2027-01-10", "农历腊月初三 星期日 朱雀(黑道)", "丙午年 辛丑月 己丑日", "羊(癸未) 煞东",
-         "嫁娶", "嫁娶"},
-        {"2027-01-11", "农历腊月初四 星期一 金匮(黄道)", "丙午年 辛丑月 庚寅日", "猴(甲申) 煞北",
-         "祭祀 嫁娶", ""},
-        {"2027-01-12", "农历腊月初五 星期二 天德(黄道)", "丙午年 辛丑月 辛卯日", "鸡(乙酉) 煞西",
-         "祭祀", ""},
-        {"2027-01-13", "农历腊月初六 星期三 白虎(黑道)", "丙午年 辛丑月 壬辰日", "狗(丙戌) 煞南",
-         "嫁娶", ""},
-        {"2027-01-14", "农历腊月初七 星期四 玉堂(黄道)", "丙午年 辛丑月 癸巳日", "猪(丁亥) 煞东",
-         "嫁娶", ""},
-    };
-    std::vector<std::string> sql = {"CREATE TABLE huangdao (" + test::kAllColumns + ")"};
-    for (const Day& d : days) {
-        // gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji, jishi
-        sql.push_back("INSERT INTO huangdao VALUES (" + QuoteSqlText(d.gn) + ", " +
-                      QuoteSqlText(d.nn) + ", " + QuoteSqlText(d.suici) + ", 't', 'w', " +
-                      QuoteSqlText(d.cong) + ", 'p', 'j', " + QuoteSqlText(d.yi) + ", 'x', " +
-                      QuoteSqlText(d.ji) + ", '甲子时 乙丑时')");
-    }
-    return sql;
+    // gn, yi, ji, cong, suici, nn
+    return test::FinderRows({
+        {"2027-01-08", "嫁娶 祭祀", "动土", "蛇(辛巳) 煞西", "丙午年 辛丑月 丁亥日",
+         "农历腊月初一 星期五 明堂(黄道)"},
+        {"2027-01-09", "嫁娶", "", "马(壬午) 煞南", "丙午年 辛丑月 戊子日",
+         "农历腊月初二 星期六 天刑(黑道)"},
+        {"2027-01-10", "嫁娶", "嫁娶", "羊(癸未) 煞东", "丙午年 辛丑月 己丑日",
+         "农历腊月初三 星期日 朱雀(黑道)"},
+        {"2027-01-11", "祭祀 嫁娶", "", "猴(甲申) 煞北", "丙午年 辛丑月 庚寅日",
+         "农历腊月初四 星期一 金匮(黄道)"},
+        {"2027-01-12", "祭祀", "", "鸡(乙酉) 煞西", "丙午年 辛丑月 辛卯日",
+         "农历腊月初五 星期二 天德(黄道)"},
+        {"2027-01-13", "嫁娶", "", "狗(丙戌) 煞南", "丙午年 辛丑月 壬辰日",
+         "农历腊月初六 星期三 白虎(黑道)"},
+        {"2027-01-14", "嫁娶", "", "猪(丁亥) 煞东", "丙午年 辛丑月 癸巳日",
+         "农历腊月初七 星期四 玉堂(黄道)"},
+    });
 }
 
 QStringList Column(const QTableWidget& table, int column) {

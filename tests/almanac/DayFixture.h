@@ -1,8 +1,10 @@
 #pragma once
 // Almanac files for tests: a huangdao table with a few rows, in variants.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/store/Lookups.h"
 #include "platform/store/Tables.h"
 #include "tests/support/SqliteFixture.h"
 
@@ -31,6 +33,31 @@ inline std::vector<std::string> DayRows(const std::string& columns = kAllColumns
         "'h', 'i'" +
             (hasHours ? std::string(", 'j'") : std::string()) + ")",
     };
+}
+
+// A row of huangdao with the columns the day finder reads; the others get a dash.
+struct FinderRow {
+    FinderRow(std::string gn, std::string yi = "嫁娶 祭祀", std::string ji = {},
+              std::string cong = {}, std::string suici = {}, std::string nn = {})
+        : gn(std::move(gn)),
+          yi(std::move(yi)),
+          ji(std::move(ji)),
+          cong(std::move(cong)),
+          suici(std::move(suici)),
+          nn(std::move(nn)) {}
+    std::string gn, yi, ji, cong, suici, nn;
+};
+
+inline std::vector<std::string> FinderRows(const std::vector<FinderRow>& rows) {
+    std::vector<std::string> sql = {"CREATE TABLE huangdao (" + kAllColumns + ")"};
+    for (const FinderRow& r : rows) {
+        // gn, nn, suici, tszf, wuhang, cong, pzbj, jsyq, yi, xsyq, ji, jishi
+        sql.push_back("INSERT INTO huangdao VALUES (" + QuoteSqlText(r.gn) + ", " +
+                      QuoteSqlText(r.nn) + ", " + QuoteSqlText(r.suici) + ", '-', '-', " +
+                      QuoteSqlText(r.cong) + ", '-', '-', " + QuoteSqlText(r.yi) + ", '-', " +
+                      QuoteSqlText(r.ji) + ", '甲子时 乙丑时')");
+    }
+    return sql;
 }
 
 }  // namespace jx::test

@@ -167,6 +167,12 @@ QWidget* DayPageView::createYiJi() {
         return list;
     };
     yi_ = addList(texts::kYi, kGreen, "PageYi", "SealYi");
+    // Under the list it speaks of, in line with its items.
+    yiNote_ = Label(box, "YiContradictionNote", 12, kRed);
+    yiNote_->setWordWrap(true);
+    yiNote_->setContentsMargins(50, 0, 0, 0);
+    yiNote_->hide();
+    column->addWidget(yiNote_);
     ji_ = addList(texts::kJi, kRed, "PageJi", "SealJi");
     values_.emplace("宜", yi_);
     values_.emplace("忌", ji_);
@@ -302,6 +308,8 @@ void DayPageView::showPage(const DayPage& page, bool hoursKnown) {
     ganZhi_->setText(Text(page.ganZhi) + QStringLiteral(" 【") + Text(page.animal) +
                      Text(texts::kYearOf) + QStringLiteral("】"));
     solarTerm_->setText(Text(page.solarTerm));
+    yiNote_->setText(Text(page.yiNote));
+    yiNote_->setVisible(!page.yiNote.empty());
     for (const almanac::PageField& field : almanac::kPageFields) {
         const auto it = values_.find(field.key);
         if (it == values_.end()) continue;

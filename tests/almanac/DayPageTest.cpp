@@ -184,11 +184,17 @@ TEST_F(DayPageTest, TheSolarTermFieldGivesTheMomentOfTheTerm) {
         {"1917", "12", "8", "距冬至还有14天（12月22日 17:46）"},
         {"2050", "12", "31", "距小寒还有5天（1月5日 18:02）"},
     };
+    auto* label = test::Find<QLabel>(*view, "PageSolarTerm");
+    const QWidget* leaf = test::Find<QWidget>(*view, "PageLeaf");
     for (const Case& c : cases) {
         lookUp(*view, QString::fromUtf8(c.year), QString::fromUtf8(c.month),
                QString::fromUtf8(c.day));
-        EXPECT_EQ(LabelText(*view, "PageSolarTerm"), QString::fromUtf8(c.text))
+        QApplication::processEvents();
+        // The next term's moment may go on a line of its own; nothing is cut.
+        EXPECT_EQ(label->text().remove(QLatin1Char('\n')), QString::fromUtf8(c.text))
             << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_TRUE(leaf->rect().contains(label->geometry())) << label->text().toStdString();
     }
     EXPECT_TRUE(fake->infos.empty());
 }

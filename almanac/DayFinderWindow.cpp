@@ -172,8 +172,8 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     people_[0] = createPerson(criteria_, 0, 82);
     people_[1] = createPerson(criteria_, 1, 110);
     QLabel* hint = PlaceLabel(criteria_, "PeopleHint",
-                              QStringLiteral("给出当事人的生肖或出生日期与时间（生肖按立春换年），"
-                                             "避开与其相冲的日子。"),
+                              QStringLiteral("给出当事人的生肖或出生日期与时间\n"
+                                             "（生肖按立春换年），避开与其相冲的日子。"),
                               QRect(490, 84, 252, 44), QColor(0x60, 0x60, 0x60));
     hint->setWordWrap(true);
     createRuleBoxes(criteria_, 140);
@@ -338,6 +338,10 @@ void DayFinderWindow::updatePerson(const Person& person) {
     else if (kind == 2 && check.needsTime)
         text = QStringLiteral("请填时间");
     person.birthAnimal->setText(text);
+    // The request for the time in red; the animal in the colour of the criteria's text.
+    SetTextColour(person.birthAnimal, check.person
+                                          ? criteria_->palette().color(QPalette::WindowText)
+                                          : QColor(0xC0, 0x00, 0x00));
     person.birthAnimal->setToolTip(kind == 2 ? ToQString(check.person ? check.note : check.message)
                                              : QString());
 }

@@ -312,6 +312,26 @@ DayFinder::DayFinder(FindRequest request) : request_(std::move(request)) {
     const auto from = sys_days{request_.range.from};
     const auto to = sys_days{request_.range.to};
     result_.summary.days = to >= from ? static_cast<int>((to - from).count()) + 1 : 0;
+    for (const RuleInfo& info : kRules)
+        applies_[static_cast<std::size_t>(info.rule)] = Applies(info, request_);
+
+    if (applies_[static_cast<std::size_t>(Rule::PengZu)]) {
+        std::vector<std::string_view> sayings;
+        for (const std::string& term : request_.terms)
+            if (const auto saying = PengZuSayingAgainst(term); !saying.empty())
+                sayings.push_back(saying);
+        sharedReasons_.push_back("不犯" + Joined(sayings));
+    }
+    if (!request_.animals.empty()) {
+        std::vector<std::string_view> animals;
+        for (int animal : request_.animals) animals.push_back(AnimalName(animal));
+        sharedReasons_.push_back("不冲" + Joined(animals));
+    }
+    if (applies_[static_cast<std::size_t>(Rule::DayPillarClash)]) {
+        std::vector<std::string> pillars;
+        for (int pillar : request_.dayPillars) pillars.push_back(CycleName(pillar));
+        sharedReasons_.push_back("不冲日柱(" + Joined(pillars) + ")");
+    }
 }
 
 void DayFinder::addRow(const RowField& field) {
@@ -369,7 +389,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     // Every rule is tried, for the totals; the first failed removes the day.
     const Rule* first = nullptr;
     for (const RuleInfo& info : kRules) {
-        if (!Applies(info, request_) || !AppliesToTerm(info.rule, term) ||
+        if (!applies_[static_cast<std::size_t>(info.rule)] || !AppliesToTerm(info.rule, term) ||
             !Fails(info.rule, day, request_))
             continue;
         ++result_.summary.failing[static_cast<std::size_t>(info.rule)];
@@ -390,23 +410,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     found.term = term;
     found.reasons.push_back("宜" + term);
     if (day.zhiShen.huangDao) found.reasons.push_back("黄道(" + day.zhiShen.name + ")");
-    if (Applies(InfoOf(Rule::PengZu), request_)) {
-        std::vector<std::string_view> sayings;
-        for (const std::string& each : request_.terms)
-            if (const auto saying = PengZuSayingAgainst(each); !saying.empty())
-                sayings.push_back(saying);
-        found.reasons.push_back("不犯" + Joined(sayings));
-    }
-    if (!request_.animals.empty()) {
-        std::vector<std::string_view> animals;
-        for (int animal : request_.animals) animals.push_back(AnimalName(animal));
-        found.reasons.push_back("不冲" + Joined(animals));
-    }
-    if (Applies(InfoOf(Rule::DayPillarClash), request_)) {
-        std::vector<std::string> pillars;
-        for (int pillar : request_.dayPillars) pillars.push_back(CycleName(pillar));
-        found.reasons.push_back("不冲日柱(" + Joined(pillars) + ")");
-    }
+    found.reasons.insert(found.reasons.end(), sharedReasons_.begin(), sharedReasons_.end());
     if (request_.options.weekendOnly) found.reasons.push_back(day.weekday == 0 ? "周日" : "周六");
     result_.days.push_back(std::move(found));
 }

@@ -179,6 +179,11 @@ private:
     void remove(Rule rule) { ++result_.summary.removed[static_cast<std::size_t>(rule)]; }
 
     FindRequest request_;
+    std::array<bool, kRuleCount> applies_{};  // by rule: on, and able to remove a day
+    // What every kept day is kept for besides its own 宜 and 黄道, the same
+    // for all: "不犯亥不嫁娶", "不冲猪", "不冲日柱(丙寅)"; the rules that do not
+    // apply give none.
+    std::vector<std::string> sharedReasons_;
     FindResult result_;
     int rows_ = 0;
     long long lastDay_ = 0;

@@ -42,7 +42,7 @@ namespace {
 
 using almanac::Date;
 
-constexpr int kWidth = 860;
+constexpr int kWidth = 960;
 constexpr int kHeight = 564;
 // Small enough for a 1366 × 768 screen at 150 %; the table scrolls.
 constexpr int kMinimumWidth = 760;
@@ -201,7 +201,8 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    const int widths[] = {84, 56, 76, 44, 40, 84, 104, 220};
+    // 理由 holds up to five reasons: "宜嫁娶 · 黄道(青龙) · 不犯亥不嫁娶 · 不冲猪 · …".
+    const int widths[] = {84, 56, 76, 44, 40, 84, 104, 300};
     for (int i = 0; i < static_cast<int>(std::size(widths)); ++i)
         table_->setColumnWidth(i, widths[i]);
     table_->installEventFilter(this);

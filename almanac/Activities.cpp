@@ -10,6 +10,20 @@ namespace {
 
 constexpr std::string_view kDaySuffix = "吉日";
 
+// Calls `visit` with each blank-separated item of a list until it returns true.
+template <class Visit>
+bool AnyItem(std::string_view list, Visit visit) {
+    std::size_t i = 0;
+    while (i < list.size()) {
+        while (i < list.size() && static_cast<unsigned char>(list[i]) <= 32) ++i;
+        std::size_t end = i;
+        while (end < list.size() && static_cast<unsigned char>(list[end]) > 32) ++end;
+        if (end > i && visit(list.substr(i, end - i))) return true;
+        i = end;
+    }
+    return false;
+}
+
 // The terms of an almanac term or an everyday word; empty for anything else.
 std::vector<std::string> TermsOf(std::string_view text) {
     if (IsActivityTerm(text)) return {std::string(text)};
@@ -35,6 +49,18 @@ bool IsMarriageTerm(std::string_view term) {
 
 bool IsBreakDayTerm(std::string_view term) {
     return std::find(kBreakDayTerms.begin(), kBreakDayTerms.end(), term) != kBreakDayTerms.end();
+}
+
+bool ListHasItem(std::string_view list, std::string_view item) {
+    return AnyItem(list, [item](std::string_view each) { return each == item; });
+}
+
+bool YiContradictsItself(std::string_view yi) {
+    bool nothingSuits = false;
+    return AnyItem(yi, [&](std::string_view item) {
+        nothingSuits = nothingSuits || item == kNothingSuits;
+        return nothingSuits && IsActivityTerm(item);
+    });
 }
 
 ActivityChoice ParseActivity(std::string_view typed) {

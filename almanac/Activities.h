@@ -96,6 +96,15 @@ bool IsActivityTerm(std::string_view text);
 bool IsMarriageTerm(std::string_view term);
 bool IsBreakDayTerm(std::string_view term);
 
+// Whether `item` is one of the blank-separated items of a 宜 or 忌 list, whole.
+bool ListHasItem(std::string_view list, std::string_view item);
+// Whether a 宜 list contradicts itself: it names an activity after 诸事不宜, as
+// the mainstream table does for the 辰 month's 丙子 day (…安门 诸事不宜 破土
+// 入殓…). Ending in 诸事不宜 ("塞穴 诸事不宜", the 卯 month's 庚辰) reads as
+// almanacs write "宜塞穴，余事勿取" and is no contradiction. Either way the
+// finder takes such a day for nothing.
+bool YiContradictsItself(std::string_view yi);
+
 // What a typed activity stands for.
 struct ActivityChoice {
     std::string text;                // trimmed, as typed

@@ -5,6 +5,7 @@
 #include "almanac/Activities.h"
 #include "almanac/AlmanacDay.h"
 #include "almanac/AlmanacRules.h"
+#include "almanac/PengZuTaboos.h"
 #include "calendar/CycleNames.h"
 #include "calendar/DateCn.h"
 #include "common/DateSelection.h"
@@ -51,19 +52,6 @@ constexpr std::array<int, 4> kEndingTerms = {3, 9, 15, 21};
 template <class Container, class Value>
 bool Contains(const Container& container, const Value& value) {
     return std::find(container.begin(), container.end(), value) != container.end();
-}
-
-// Whether `item` is one of the blank-separated items of `list`, whole.
-bool HasItem(std::string_view list, std::string_view item) {
-    std::size_t i = 0;
-    while (i < list.size()) {
-        while (i < list.size() && static_cast<unsigned char>(list[i]) <= 32) ++i;
-        std::size_t end = i;
-        while (end < list.size() && static_cast<unsigned char>(list[end]) > 32) ++end;
-        if (end > i && list.substr(i, end - i) == item) return true;
-        i = end;
-    }
-    return false;
 }
 
 // The first UTF-8 character of a text.
@@ -144,13 +132,19 @@ int TaiSuiYear(const Date& date) {
 
 bool Opposite(int branchA, int branchB) { return (branchA - branchB + 12) % 12 == 6; }
 
-std::string LunarDateText(const Date& date, int lunar) {
-    if (lunar == 0) return {};
-    std::string text = IsLeapMonthValue(lunar) ? "闰" : "";
-    text += LunarMonthNumeral(LunarMonthOfValue(lunar));
-    text += "月";
-    text += LunarDayName(date);
-    return text;
+// The texts joined by "、", each once: "猪、鸡".
+template <class Text>
+std::string Joined(const std::vector<Text>& texts) {
+    std::string joined;
+    std::vector<std::string_view> named;
+    for (const Text& text : texts) {
+        const std::string_view view(text);
+        if (Contains(named, view)) continue;
+        named.push_back(view);
+        if (!joined.empty()) joined += "、";
+        joined += view;
+    }
+    return joined;
 }
 
 bool AnyTerm(const std::vector<std::string>& terms, bool (*test)(std::string_view)) {
@@ -158,22 +152,32 @@ bool AnyTerm(const std::vector<std::string>& terms, bool (*test)(std::string_vie
                        [test](const std::string& t) { return test(t); });
 }
 bool IsOtherThanBreakDayTerm(std::string_view term) { return !IsBreakDayTerm(term); }
+bool IsForbiddenByPengZu(std::string_view term) { return !PengZuSayingAgainst(term).empty(); }
 
-// Whether a rule is switched on and can remove a day suiting one of `terms`.
-bool Applies(const RuleInfo& info, const FindOptions& options,
-             const std::vector<std::string>& terms) {
-    if (info.rule == Rule::Suits || (info.option != nullptr && !(options.*info.option)))
+// Whether a rule is switched on and can remove a day suiting one of the
+// request's terms.
+bool Applies(const RuleInfo& info, const FindRequest& request) {
+    if (info.rule == Rule::Suits || (info.option != nullptr && !(request.options.*info.option)))
         return false;
-    if (info.rule == Rule::SanNiang) return AnyTerm(terms, IsMarriageTerm);
-    if (info.rule == Rule::MonthBreak) return AnyTerm(terms, IsOtherThanBreakDayTerm);
-    return true;
+    switch (info.rule) {
+        case Rule::PengZu:
+            return AnyTerm(request.terms, IsForbiddenByPengZu);
+        case Rule::DayPillarClash:
+            return !request.dayPillars.empty();
+        case Rule::SanNiang:
+            return AnyTerm(request.terms, IsMarriageTerm);
+        case Rule::MonthBreak:
+            return AnyTerm(request.terms, IsOtherThanBreakDayTerm);
+        default:
+            return true;
+    }
 }
 
 // "忌1、冲0、…" from one of the summary's counts.
 std::string CountsText(const FindRequest& request, const std::array<int, kRuleCount>& counts) {
     std::string text;
     for (const RuleInfo& info : kRules) {
-        if (!Applies(info, request.options, request.terms)) continue;
+        if (!Applies(info, request)) continue;
         if (!text.empty()) text += "、";
         text += info.summaryWord;
         text += std::to_string(counts[static_cast<std::size_t>(info.rule)]);
@@ -186,6 +190,7 @@ struct DayFacts {
     Date date;
     std::string ji;
     std::string_view clashed;  // the animal of cong
+    int dayCycle = 0;
     int dayBranch = 0;
     int monthBranch = 0;
     int nextDayTerm = 0;  // the solar term beginning the next day, 0 for none
@@ -201,10 +206,18 @@ bool Fails(Rule rule, const DayFacts& day, const FindRequest& request) {
             return false;
         case Rule::Avoided:
             return std::any_of(request.terms.begin(), request.terms.end(),
-                               [&](const std::string& term) { return HasItem(day.ji, term); });
+                               [&](const std::string& term) { return ListHasItem(day.ji, term); });
+        case Rule::PengZu:
+            return std::any_of(
+                request.terms.begin(), request.terms.end(),
+                [&](const std::string& term) { return PengZuForbids(day.dayCycle, term); });
         case Rule::Clash:
             return std::any_of(request.animals.begin(), request.animals.end(),
                                [&](int animal) { return AnimalName(animal) == day.clashed; });
+        case Rule::DayPillarClash:
+            return std::any_of(
+                request.dayPillars.begin(), request.dayPillars.end(),
+                [&](int pillar) { return Opposite(day.dayBranch, BranchOf(pillar)); });
         case Rule::MonthBreak:
             return Opposite(day.dayBranch, day.monthBranch);
         case Rule::YearBreak:
@@ -239,6 +252,16 @@ const RuleInfo& InfoOf(Rule rule) { return kRules[static_cast<std::size_t>(rule)
 
 std::string_view RuleName(Rule rule) { return InfoOf(rule).name; }
 
+std::string FirstRuleNote() {
+    std::string order;
+    for (const RuleInfo& info : kRules) {
+        if (info.rule == Rule::Suits) continue;
+        if (!order.empty()) order += "、";
+        order += info.summaryWord;
+    }
+    return "每个除去的日子只计入它未通过的第一条规则，次序为" + order + "。";
+}
+
 FindOptions FindOptions::Loose() {
     FindOptions options;
     for (const RuleInfo& info : kRules)
@@ -270,6 +293,8 @@ std::string SummaryText(const FindRequest& request, const FindSummary& summary) 
         text += "（其中" + std::to_string(summary.withoutRow) + "天无黄历记录）";
     text += "，" + SuitsText(request.terms) + std::to_string(summary.suitable) + "天，其中" +
             CountsText(request, summary.removed) + "，剩" + std::to_string(summary.kept) + "天";
+    if (request.options.dayPillarClash && request.dayPillars.empty())
+        text += "（冲日柱要按出生日期给出当事人）";
     if (request.options.monthBreak && AnyTerm(request.terms, IsBreakDayTerm)) {
         std::string terms;
         for (const std::string& term : request.terms)
@@ -287,6 +312,26 @@ DayFinder::DayFinder(FindRequest request) : request_(std::move(request)) {
     const auto from = sys_days{request_.range.from};
     const auto to = sys_days{request_.range.to};
     result_.summary.days = to >= from ? static_cast<int>((to - from).count()) + 1 : 0;
+    for (const RuleInfo& info : kRules)
+        applies_[static_cast<std::size_t>(info.rule)] = Applies(info, request_);
+
+    if (applies_[static_cast<std::size_t>(Rule::PengZu)]) {
+        std::vector<std::string_view> sayings;
+        for (const std::string& term : request_.terms)
+            if (const auto saying = PengZuSayingAgainst(term); !saying.empty())
+                sayings.push_back(saying);
+        sharedReasons_.push_back("不犯" + Joined(sayings));
+    }
+    if (!request_.animals.empty()) {
+        std::vector<std::string_view> animals;
+        for (int animal : request_.animals) animals.push_back(AnimalName(animal));
+        sharedReasons_.push_back("不冲" + Joined(animals));
+    }
+    if (applies_[static_cast<std::size_t>(Rule::DayPillarClash)]) {
+        std::vector<std::string> pillars;
+        for (int pillar : request_.dayPillars) pillars.push_back(CycleName(pillar));
+        sharedReasons_.push_back("不冲日柱(" + Joined(pillars) + ")");
+    }
 }
 
 void DayFinder::addRow(const RowField& field) {
@@ -305,9 +350,10 @@ void DayFinder::addRow(const RowField& field) {
 void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     // 宜: a whole item; a day of 诸事不宜 suits nothing. The first term the
     // day suits is the one it is kept for.
-    if (HasItem(yi, kNothingSuits)) return remove(Rule::Suits);
-    const auto suiting = std::find_if(request_.terms.begin(), request_.terms.end(),
-                                      [&](const std::string& term) { return HasItem(yi, term); });
+    if (ListHasItem(yi, kNothingSuits)) return remove(Rule::Suits);
+    const auto suiting =
+        std::find_if(request_.terms.begin(), request_.terms.end(),
+                     [&](const std::string& term) { return ListHasItem(yi, term); });
     if (suiting == request_.terms.end()) return remove(Rule::Suits);
     const std::string& term = *suiting;
     ++result_.summary.suitable;
@@ -323,6 +369,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     const SuiCi suici = ParseSuiCi(field("suici"));
     const int dayCycle = suici.day >= 0 ? suici.day : DayCycle(date);
     const int monthCycle = suici.month >= 0 ? suici.month : SolarMonthOf(date).cycle;
+    day.dayCycle = dayCycle;
     day.dayBranch = BranchOf(dayCycle);
     day.monthBranch = BranchOf(monthCycle);
     const Date next{sys_days{date} + days{1}};
@@ -342,7 +389,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     // Every rule is tried, for the totals; the first failed removes the day.
     const Rule* first = nullptr;
     for (const RuleInfo& info : kRules) {
-        if (!Applies(info, request_.options, request_.terms) || !AppliesToTerm(info.rule, term) ||
+        if (!applies_[static_cast<std::size_t>(info.rule)] || !AppliesToTerm(info.rule, term) ||
             !Fails(info.rule, day, request_))
             continue;
         ++result_.summary.failing[static_cast<std::size_t>(info.rule)];
@@ -354,7 +401,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     found.date = date;
     found.dateText = IsoDateText(date);
     found.weekday = kWeekdayNames[day.weekday];
-    found.lunarDate = LunarDateText(date, lunar);
+    found.lunarDate = LunarDateText(date);
     found.dayCycle = CycleName(dayCycle);
     found.jianChu = JianChuName(JianChuIndex(day.monthBranch, day.dayBranch));
     found.zhiShen = day.zhiShen.name + (day.zhiShen.huangDao ? "(黄道)" : "(黑道)");
@@ -363,15 +410,7 @@ void DayFinder::judge(Date date, const std::string& yi, const RowField& field) {
     found.term = term;
     found.reasons.push_back("宜" + term);
     if (day.zhiShen.huangDao) found.reasons.push_back("黄道(" + day.zhiShen.name + ")");
-    std::string spared;
-    std::vector<int> named;
-    for (int animal : request_.animals) {
-        if (Contains(named, animal)) continue;
-        named.push_back(animal);
-        if (!spared.empty()) spared += "、";
-        spared += AnimalName(animal);
-    }
-    if (!spared.empty()) found.reasons.push_back("不冲" + spared);
+    found.reasons.insert(found.reasons.end(), sharedReasons_.begin(), sharedReasons_.end());
     if (request_.options.weekendOnly) found.reasons.push_back(day.weekday == 0 ? "周日" : "周六");
     result_.days.push_back(std::move(found));
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -41,13 +42,13 @@ namespace {
 
 using almanac::Date;
 
-constexpr int kWidth = 860;
-constexpr int kHeight = 540;
+constexpr int kWidth = 960;
+constexpr int kHeight = 564;
 // Small enough for a 1366 × 768 screen at 150 %; the table scrolls.
 constexpr int kMinimumWidth = 760;
 constexpr int kMinimumHeight = 420;
-constexpr int kCriteriaHeight = 168;
-constexpr int kTableTop = 216;
+constexpr int kCriteriaHeight = 192;
+constexpr int kTableTop = 240;
 constexpr int kButtonRowHeight = 40;
 constexpr int kDateBoxWidth = 112;
 
@@ -171,9 +172,9 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     people_[0] = createPerson(criteria_, 0, 82);
     people_[1] = createPerson(criteria_, 1, 110);
     QLabel* hint = PlaceLabel(criteria_, "PeopleHint",
-                              QStringLiteral("给出当事人的生肖或出生日期（按农历年定生肖），"
-                                             "避开与其相冲的日子。"),
-                              QRect(446, 84, 296, 44), QColor(0x60, 0x60, 0x60));
+                              QStringLiteral("给出当事人的生肖或出生日期与时间\n"
+                                             "（生肖按立春换年），避开与其相冲的日子。"),
+                              QRect(490, 84, 252, 44), QColor(0x60, 0x60, 0x60));
     hint->setWordWrap(true);
     createRuleBoxes(criteria_, 140);
 
@@ -200,7 +201,8 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
-    const int widths[] = {84, 56, 76, 44, 40, 84, 104, 220};
+    // 理由 holds up to five reasons: "宜嫁娶 · 黄道(青龙) · 不犯亥不嫁娶 · 不冲猪 · …".
+    const int widths[] = {84, 56, 76, 44, 40, 84, 104, 300};
     for (int i = 0; i < static_cast<int>(std::size(widths)); ++i)
         table_->setColumnWidth(i, widths[i]);
     table_->installEventFilter(this);
@@ -221,6 +223,11 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
         searchOnEnter_.push_back(box);
+        searchOnEnter_.push_back(box->lineEdit());
+    }
+    for (const Person& person : people_) {
+        person.birthTime->installEventFilter(this);
+        searchOnEnter_.push_back(person.birthTime);
     }
     connect(activity_, &QComboBox::editTextChanged, this, [this] { criteriaChanged(false); });
     for (DateBox* box : {from_, to_})
@@ -261,12 +268,21 @@ DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index
     person.birth = CreateDateBox(parent, name("Birth"), {240, y, kDateBoxWidth, 22},
                                  who + QStringLiteral("的出生日期"));
     person.birth->setDate(QDate(1990, 1, 1));
+    person.birthTime = new QLineEdit(parent);
+    person.birthTime->setObjectName(name("BirthTime"));
+    person.birthTime->setGeometry(358, y, 54, 22);
+    person.birthTime->setMaxLength(6);
+    person.birthTime->setPlaceholderText(QStringLiteral("时:分"));
+    person.birthTime->setAccessibleName(who + QStringLiteral("的出生时间"));
+    person.birthTime->setToolTip(
+        QStringLiteral("出生时间（北京时间，如 08:30），可不填；立春当天出生须填，"
+                       "以交节的时刻定生肖。23 点以后出生的，日柱算次日。"));
     // A label that shows a value is read out by its value ("属马"); what the
     // value is goes into its description.
     person.birthAnimal = new QLabel(parent);
     person.birthAnimal->setObjectName(name("BirthAnimal"));
     person.birthAnimal->setTextFormat(Qt::PlainText);
-    person.birthAnimal->setGeometry(358, y + 4, 80, 16);
+    person.birthAnimal->setGeometry(418, y + 4, 66, 16);
     person.birthAnimal->setAccessibleDescription(who + QStringLiteral("的生肖"));
     const Person copy = person;
     connect(person.kind, &QComboBox::currentIndexChanged, this, Guarded([this, copy] {
@@ -279,6 +295,10 @@ DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index
         updatePerson(copy);
         criteriaChanged(false);
     });
+    connect(person.birthTime, &QLineEdit::textEdited, this, [this, copy] {
+        updatePerson(copy);
+        criteriaChanged(false);
+    });
     updatePerson(person);
     return person;
 }
@@ -288,6 +308,11 @@ void DayFinderWindow::createRuleBoxes(QWidget* parent, int y) {
     int x = 10;
     for (const almanac::RuleInfo& rule : almanac::kRules) {
         if (rule.boxName.empty()) continue;
+        // What to avoid on one row, what alone to keep on the next.
+        if (rule.rule == almanac::Rule::HuangDao) {
+            x = 10;
+            y += 24;
+        }
         auto* box = new QCheckBox(ToQString(rule.boxText), parent);
         box->setObjectName(ToQString(rule.boxName));
         box->setToolTip(ToQString(rule.boxTip));
@@ -305,11 +330,21 @@ void DayFinderWindow::updatePerson(const Person& person) {
     const int kind = person.kind->currentIndex();
     person.animal->setEnabled(kind == 1);
     person.birth->setEnabled(kind == 2);
-    const almanac::AnimalCheck check =
-        almanac::AnimalOfTypedBirth(person.birth->currentText().toStdString());
-    person.birthAnimal->setText(kind == 2 && check.animal
-                                    ? QStringLiteral("属") + ToQString(kAnimalNames[*check.animal])
-                                    : QString());
+    person.birthTime->setEnabled(kind == 2);
+    const almanac::PersonCheck check = almanac::PersonOfTypedBirth(
+        person.birth->currentText().toStdString(), person.birthTime->text().toStdString());
+    QString text;
+    if (kind == 2 && check.person)
+        text = QStringLiteral("属") + ToQString(kAnimalNames[check.person->animal]);
+    else if (kind == 2 && check.needsTime)
+        text = QStringLiteral("请填时间");
+    person.birthAnimal->setText(text);
+    // The request for the time in red; the animal in the colour of the criteria's text.
+    SetTextColour(person.birthAnimal, check.person
+                                          ? criteria_->palette().color(QPalette::WindowText)
+                                          : QColor(0xC0, 0x00, 0x00));
+    person.birthAnimal->setToolTip(kind == 2 ? ToQString(check.person ? check.note : check.message)
+                                             : QString());
 }
 
 void DayFinderWindow::chooseActivity(std::string_view activity) {
@@ -361,13 +396,16 @@ void DayFinderWindow::search() {
         const int kind = person.kind->currentIndex();
         if (kind == 1) request.animals.push_back(person.animal->currentIndex());
         if (kind == 2) {
-            const almanac::AnimalCheck check =
-                almanac::AnimalOfTypedBirth(person.birth->currentText().toStdString());
-            if (!check.animal) {
-                ShowInfo((i == 0 ? "当事人一的" : "当事人二的") + check.message);
+            const almanac::PersonCheck check = almanac::PersonOfTypedBirth(
+                person.birth->currentText().toStdString(), person.birthTime->text().toStdString());
+            if (!check.person) {
+                const std::string who = i == 0 ? "当事人一" : "当事人二";
+                ShowInfo(check.needsTime ? who + "：" + check.message + "，或改为按生肖选定。"
+                                         : who + "的" + check.message);
                 return;
             }
-            request.animals.push_back(*check.animal);
+            request.animals.push_back(check.person->animal);
+            request.dayPillars.push_back(check.person->dayPillar);
         }
     }
     for (const RuleBox& rule : ruleBoxes_)
@@ -401,7 +439,7 @@ void DayFinderWindow::showResult(std::vector<almanac::FoundDay> days, std::strin
     if (days_->rowCount() > 0) table_->setCurrentIndex(days_->index(0, 0));
     summaryText_ = std::move(summary);
     summary_->setText(ToQString(summaryText_));
-    summary_->setToolTip(ToQString(std::string(almanac::kFirstRuleNote) + "\n" +
+    summary_->setToolTip(ToQString(almanac::FirstRuleNote() + "\n" +
                                    std::string(almanac::kRuleTotalsNote) + totals));
     searched_ = true;
 }
@@ -480,11 +518,10 @@ bool DayFinderWindow::eventFilter(QObject* watched, QEvent* event) {
                 RunGuarded([this] { openDay(table_->currentIndex().row()); });
                 return true;
             }
-            for (const QComboBox* box : searchOnEnter_) {
-                if (watched == box || watched == box->lineEdit()) {
-                    RunGuarded([this] { search(); });
-                    return true;
-                }
+            if (std::find(searchOnEnter_.begin(), searchOnEnter_.end(), watched) !=
+                searchOnEnter_.end()) {
+                RunGuarded([this] { search(); });
+                return true;
             }
         }
     }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -42,9 +43,10 @@ protected:
 private:
     struct Person {
         QComboBox* kind;    // 不指定, 按生肖, 按出生日期
-        QComboBox* animal;  // 鼠 … 猪
+        QComboBox* animal;  // 鼠 … 猪: picked by hand, it stands as picked
         DateBox* birth;
-        QLabel* birthAnimal;  // 属猪, for a birth date
+        QLineEdit* birthTime;  // optional, but needed on the day of 立春
+        QLabel* birthAnimal;   // 属猪, for a birth date; 请填时间 on the day of 立春
     };
     struct RuleBox {
         const almanac::RuleInfo* rule;
@@ -71,7 +73,7 @@ private:
     DateBox* to_;
     Person people_[2];
     std::vector<RuleBox> ruleBoxes_;
-    std::vector<QComboBox*> searchOnEnter_;
+    std::vector<QWidget*> searchOnEnter_;
     QPushButton* query_;
     QLabel* summary_;
     QTableView* table_;

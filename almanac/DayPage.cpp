@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "almanac/Activities.h"
 #include "almanac/AlmanacDay.h"
 #include "almanac/AlmanacRules.h"
 #include "almanac/FindInput.h"
@@ -11,6 +12,7 @@
 #include "almanac/SolarTermDays.h"
 #include "calendar/CycleNames.h"
 #include "calendar/DateCn.h"
+#include "calendar/SolarTermMoments.h"
 
 namespace jx::almanac {
 
@@ -23,15 +25,20 @@ std::string GregorianText(const year_month_day& date) {
     return IsoDateText(date) + " " + std::string(kWeekdayNames[weekday]);
 }
 
-// The term's name on its day, else how far off the next one is.
+// The term with its moment on its day, else how far off the next one is and
+// its moment. The day is the calendar's; where a term begins within minutes
+// of midnight on the neighbouring day, the moment says so as it is.
 std::string SolarTermText(const year_month_day& date) {
     const sys_days day{date};
+    const auto moment = [](const TermDay& term) {
+        return MonthDayMinuteText(SolarTermMoment(term.year, term.term));
+    };
     const auto now = TermOnOrBefore(day);
-    if (now && now->day == day) return SolarTermName(now->term);
+    if (now && now->day == day) return SolarTermName(now->term) + " " + moment(*now);
     const auto next = TermAfter(day);
     if (!next) return {};
     return "距" + SolarTermName(next->term) + "还有" + std::to_string((next->day - day).count()) +
-           "天";
+           "天（" + moment(*next) + "）";
 }
 
 std::string ZhiShenText(int index) {
@@ -62,6 +69,7 @@ DayPage BuildDayPage(const year_month_day& date, const DayFieldReader& field, Fu
     page.pengZu = field("pzbj");
     page.jiShen = field("jsyq");
     page.yi = field("yi");
+    if (YiContradictsItself(page.yi)) page.yiNote = kYiContradiction;
     page.xiongSha = field("xsyq");
     page.ji = field("ji");
 

@@ -26,9 +26,12 @@ struct DayPage {
     std::string lunar;      // 三月十八, 闰四月初一
     std::string ganZhi;     // 庚寅年 庚辰月 辛亥日 (岁次)
     std::string animal;     // 虎: the animal of the lunar year
-    std::string solarTerm;  // 立夏 on the term's day, else 距立夏还有4天
+    // The term and its moment on the term's day, "大雪 12月7日 11:52"; on
+    // other days the days to the next and its moment, "距立夏还有4天（5月5日 20:26）".
+    std::string solarTerm;
     std::string yi;
     std::string ji;
+    std::string yiNote;    // kYiContradiction when yi names 诸事不宜 beside activities
     std::string chongSha;  // 蛇(乙巳) 煞西
     std::string zhiShen;   // 玉堂(黄道)
     std::string jianChu;   // 危
@@ -52,6 +55,11 @@ struct DayPage {
     bool mansionLucky = false;  // the day's mansion is 吉
     std::array<PageHour, 12> hours;
 };
+
+// What the page says under a 宜 list that names 诸事不宜 beside activities
+// (see YiContradictsItself). The list stays as the table has it.
+inline constexpr std::string_view kYiContradiction =
+    "此日宜忌表自相矛盾：宜中既有“诸事不宜”，又列有具体事项；吉日查询不取此日。";
 
 // One line of the page as `jixing-cli page` prints it, with the caption the
 // window shows it under.

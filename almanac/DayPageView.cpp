@@ -36,6 +36,10 @@ constexpr int kYiColumn = 8;
 constexpr int kJiColumn = 9;
 constexpr int kYiShare = 62;  // percent
 
+// The date leaf: its width and the margin inside its border.
+constexpr int kLeafWidth = 206;
+constexpr int kLeafMargin = 8;
+
 // The round seal of 宜 or 忌 before its list.
 class Seal : public QLabel {
 public:
@@ -102,9 +106,9 @@ DayPageView::DayPageView(QWidget* parent) : QWidget(parent) {
 
 QWidget* DayPageView::createLeaf() {
     auto* leaf = new RoundedPanel(this, "PageLeaf", kLeaf, kRed);
-    leaf->setFixedWidth(206);
+    leaf->setFixedWidth(kLeafWidth);
     auto* column = new QVBoxLayout(leaf);
-    column->setContentsMargins(8, 8, 8, 8);
+    column->setContentsMargins(kLeafMargin, kLeafMargin, kLeafMargin, kLeafMargin);
     column->setSpacing(2);
     // The month and the weekday over the day's number, as on a tear-off leaf.
     auto* head = new QHBoxLayout;
@@ -167,6 +171,12 @@ QWidget* DayPageView::createYiJi() {
         return list;
     };
     yi_ = addList(texts::kYi, kGreen, "PageYi", "SealYi");
+    // Under the list it speaks of, in line with its items.
+    yiNote_ = Label(box, "YiContradictionNote", 12, kRed);
+    yiNote_->setWordWrap(true);
+    yiNote_->setContentsMargins(50, 0, 0, 0);
+    yiNote_->hide();
+    column->addWidget(yiNote_);
     ji_ = addList(texts::kJi, kRed, "PageJi", "SealJi");
     values_.emplace("宜", yi_);
     values_.emplace("忌", ji_);
@@ -301,7 +311,14 @@ void DayPageView::showPage(const DayPage& page, bool hoursKnown) {
     lunar_->setText(Text(texts::kLunarPrefix) + Text(page.lunar));
     ganZhi_->setText(Text(page.ganZhi) + QStringLiteral(" 【") + Text(page.animal) +
                      Text(texts::kYearOf) + QStringLiteral("】"));
-    solarTerm_->setText(Text(page.solarTerm));
+    // The next term's moment goes under the days to it when the leaf is too
+    // narrow for both.
+    QString term = Text(page.solarTerm);
+    if (solarTerm_->fontMetrics().horizontalAdvance(term) > kLeafWidth - 2 * kLeafMargin)
+        term.replace(QStringLiteral("（"), QStringLiteral("\n（"));
+    solarTerm_->setText(term);
+    yiNote_->setText(Text(page.yiNote));
+    yiNote_->setVisible(!page.yiNote.empty());
     for (const almanac::PageField& field : almanac::kPageFields) {
         const auto it = values_.find(field.key);
         if (it == values_.end()) continue;

@@ -51,6 +51,7 @@ private:
     QLabel* ganZhi_;
     QLabel* solarTerm_;
     QLabel* yi_;
+    QLabel* yiNote_;
     QLabel* ji_;
     QComboBox* fuSchool_;
     QTableWidget* hours_;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "almanac/AlmanacDay.h"
 #include "almanac/AlmanacRules.h"
 #include "calendar/CycleNames.h"
 #include "calendar/DateCn.h"
+#include "calendar/SolarTermMoments.h"
+#include "common/ClockTime.h"
 #include "common/DateSelection.h"
 #include "common/Text.h"
 
@@ -13,6 +16,8 @@ namespace jx::almanac {
 namespace {
 
 using namespace std::chrono;
+
+constexpr int kLiChunTerm = 3;  // 立春, numbered as SolarTermIndex numbers it
 
 constexpr std::string_view kOutsideMessage = "只能查询 1901-01-01 至 2050-12-31 之间的日期";
 
@@ -95,18 +100,60 @@ std::optional<int> ParseAnimal(std::string_view text) {
     return std::nullopt;
 }
 
-AnimalCheck AnimalOfTypedBirth(std::string_view typed) {
-    const std::string text = Trim(typed);
-    const auto birth = ParseTypedDate(text);
-    if (!birth) return {std::nullopt, "出生日期无效：" + text + "（应为 YYYY-MM-DD）"};
-    const auto animal = AnimalOfBirth(*birth);
-    if (!animal) return {std::nullopt, "出生日期只能在 1901-01-01 至 2050-12-31 之间：" + text};
-    return {animal, {}};
+std::optional<BirthPerson> PersonOfBirth(Date birth, std::optional<minutes> time) {
+    if (!birth.ok() || !Inside(birth)) return std::nullopt;
+    const std::optional<int> year =
+        time ? SolarYearAt(BeijingTime{local_days{birth}} + *time) : SolarYearOfDay(birth);
+    if (!year) return std::nullopt;
+    const bool lateZi = time && *time >= hours{23};
+    return BirthPerson{BranchOf(YearCycle(*year)),
+                       DayCycle(Date{sys_days{birth} + days{lateZi ? 1 : 0}})};
 }
 
-std::optional<int> AnimalOfBirth(Date birth) {
-    if (!birth.ok() || !Inside(birth)) return std::nullopt;
-    return BranchOf(YearCycle(LunarYear(birth)));
+PersonCheck PersonOfTypedBirth(std::string_view dateText, std::string_view timeText) {
+    const std::string date = Trim(dateText);
+    const std::string time = Trim(timeText);
+    const auto birth = ParseTypedDate(date);
+    if (!birth) return {std::nullopt, "出生日期无效：" + date + "（应为 YYYY-MM-DD）"};
+    if (!Inside(*birth))
+        return {std::nullopt, "出生日期只能在 1901-01-01 至 2050-12-31 之间：" + date};
+    std::optional<minutes> clock;
+    if (!time.empty()) {
+        clock = ParseClockTime(time);
+        if (!clock) return {std::nullopt, "出生时间无效：" + time + "（应为 HH:MM，如 08:30）"};
+    }
+    PersonCheck check;
+    check.person = PersonOfBirth(*birth, clock);
+    const int year = static_cast<int>(birth->year());
+    const auto animalOf = [](int solarYear) {
+        return std::string(AnimalName(BranchOf(YearCycle(solarYear))));
+    };
+    if (!check.person) {
+        // Only the day of 立春 leaves the animal open. The moment to the
+        // second: a birth in its minute may fall on either side.
+        const std::string moment = MomentText(SolarTermMoment(year, kLiChunTerm));
+        check.message = IsoDateText(*birth) + " 是立春，" + moment.substr(moment.find(' ') + 1) +
+                        " 交节：此前出生属" + animalOf(year - 1) + "，此后属" + animalOf(year) +
+                        "；请给出出生时间";
+        check.needsTime = true;
+        return check;
+    }
+    const int lunarYear = LunarYear(*birth);
+    if (BranchOf(YearCycle(lunarYear)) != check.person->animal) {
+        check.note = IsoDateText(*birth) +
+                     (lunarYear == year ? " 在春节之后、立春之前" : " 在立春之后、春节之前") +
+                     "：按立春换年属" + std::string(AnimalName(check.person->animal)) +
+                     "（按农历年属" + animalOf(lunarYear) + "）";
+    }
+    return check;
+}
+
+PersonCheck PersonOfBirthText(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const std::size_t split = trimmed.find_first_of("Tt ");
+    if (split == std::string::npos) return PersonOfTypedBirth(trimmed, {});
+    return PersonOfTypedBirth(std::string_view(trimmed).substr(0, split),
+                              std::string_view(trimmed).substr(split + 1));
 }
 
 }  // namespace jx::almanac

@@ -53,16 +53,37 @@ DateRange ThreeMonthsFrom(Date from);
 // A zodiac animal as typed: "猪", "亥猪" or "属猪"; the branch (子 = 0) or
 // nullopt.
 std::optional<int> ParseAnimal(std::string_view text);
-// The animal of the lunar year a person was born in (it changes at 正月初一);
-// nullopt outside 1901–2050, where the calendar has no lunar years.
-std::optional<int> AnimalOfBirth(Date birth);
-
-struct AnimalCheck {
-    std::optional<int> animal;
-    std::string message;  // set when animal is empty
+// A person as 择日 reads a birth, as a 八字 does: the animal is the branch of
+// the year pillar, whose year begins at 立春, not at 正月初一.
+struct BirthPerson {
+    int animal = 0;     // 子 = 0
+    int dayPillar = 0;  // the day's 干支, [0, 59]; a birth at 23:00–23:59 takes
+                        // the next day's, as the program's 八字 does by default
 };
-// The same for a typed birth date (see ParseTypedDate): "出生日期无效：…
-// （应为 YYYY-MM-DD）" or "出生日期只能在 1901-01-01 至 2050-12-31 之间：…".
-AnimalCheck AnimalOfTypedBirth(std::string_view typed);
+
+// The person of a birth on `birth` at `time` (nullopt when not known): by the
+// moment of 立春 when the time is known, else by the day of 立春. nullopt
+// outside 1901–2050 and on the day of 立春 without a time, which the animal
+// depends on.
+std::optional<BirthPerson> PersonOfBirth(Date birth, std::optional<std::chrono::minutes> time);
+
+struct PersonCheck {
+    std::optional<BirthPerson> person;
+    std::string message;     // set when person is empty
+    bool needsTime = false;  // a birth on the day of 立春 without its time
+    // When the 立春 year's animal is not the lunar year's: "1988-02-10 在立春
+    // 之后、春节之前：按立春换年属龙（按农历年属兔）".
+    std::string note = {};
+};
+// A birth date typed as ParseTypedDate reads it and a time of day as
+// ParseClockTime reads it, or no time (an empty or blank text). Messages:
+// "出生日期无效：…（应为 YYYY-MM-DD）", "出生日期只能在 1901-01-01 至
+// 2050-12-31 之间：…", "出生时间无效：…（应为 HH:MM，如 08:30）", and on the
+// day of 立春 without a time "1988-02-04 是立春，22:42:49 交节：此前出生属
+// 兔，此后属龙；请给出出生时间".
+PersonCheck PersonOfTypedBirth(std::string_view date, std::string_view time);
+// The same from one text: the date alone, or the date and the time joined by
+// "T" or a blank ("1988-02-04T22:50").
+PersonCheck PersonOfBirthText(std::string_view text);
 
 }  // namespace jx::almanac

@@ -51,6 +51,10 @@ QString PageHtml(const DayPage& page) {
                      QStringLiteral("font-size:22pt; color:%1; width:8%")
                          .arg(QLatin1String(list.colour))) +
                 Cell(Html(list.items), QStringLiteral("font-size:15pt")) + QStringLiteral("</tr>");
+        if (&list.items == &page.yi && !page.yiNote.empty())
+            html += QStringLiteral("<tr>") + Cell(QString()) +
+                    Cell(Html(page.yiNote), QStringLiteral("font-size:10pt; color:#b71c1c")) +
+                    QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table><p></p>");
 

@@ -32,8 +32,8 @@ inline std::vector<Command> AllCommands() {
         {"page", "[年 月 日] [--fu-school 1|2]", "某日黄历页：每项一行“键<TAB>值”", RunPage},
         {"hours", "[年 月 日]", "某日十二时辰的干支、值神、吉凶、冲煞与宜忌", RunHours},
         {"find",
-         "事项 [--from 日期] [--to 日期] [--animal 生肖]... [--born 日期]... [--loose] "
-         "[--huangdao] [--weekend] [--format tsv|csv|ics]",
+         "事项 [--from 日期] [--to 日期] [--animal 生肖]... [--born 日期[T时间]]... [--loose] "
+         "[--no-pengzu] [--day-pillar] [--huangdao] [--weekend] [--format tsv|csv|ics]",
          "吉日查询：某事项的吉日", RunFind, FindDetails},
         {"pair", "男的生肖 女的生肖", "生肖配对", RunPair},
         {"pair-sign", "你的星座或生日 对方的星座或生日", "星座配对", RunPairSign},

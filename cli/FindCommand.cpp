@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "almanac/Activities.h"
 #include "almanac/DayFinder.h"
@@ -22,7 +25,8 @@ using namespace almanac;
 
 constexpr const char* kUsage =
     "用法: jixing-cli find 事项 [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--animal 生肖]... "
-    "[--born YYYY-MM-DD]... [--loose] [--huangdao] [--weekend] [--format tsv|csv|ics]\n";
+    "[--born YYYY-MM-DD[THH:MM]]... [--loose] [--no-pengzu] [--day-pillar] [--huangdao] "
+    "[--weekend] [--format tsv|csv|ics]\n";
 
 std::string AnimalList() {
     std::string list;
@@ -40,6 +44,8 @@ struct FindArguments {
     std::vector<std::string> animals;
     std::vector<std::string> births;
     bool loose = false;
+    bool noPengZu = false;
+    bool dayPillar = false;
     bool huangDao = false;
     bool weekend = false;
     std::string format = "tsv";
@@ -61,11 +67,16 @@ std::optional<std::string> ReadArguments(const Arguments& args, FindArguments& o
             if (i + 1 < args.size()) return args[++i];
             return std::nullopt;
         };
-        if (arg == "--loose" || arg == "--huangdao" || arg == "--weekend") {
+        const std::pair<const char*, bool FindArguments::*> switches[] = {
+            {"--loose", &FindArguments::loose},          {"--no-pengzu", &FindArguments::noPengZu},
+            {"--day-pillar", &FindArguments::dayPillar}, {"--huangdao", &FindArguments::huangDao},
+            {"--weekend", &FindArguments::weekend},
+        };
+        const auto flag = std::find_if(std::begin(switches), std::end(switches),
+                                       [&](const auto& each) { return arg == each.first; });
+        if (flag != std::end(switches)) {
             if (inlineValue) return "选项 " + arg + " 不带取值";
-            (arg == "--loose"      ? out.loose
-             : arg == "--huangdao" ? out.huangDao
-                                   : out.weekend) = true;
+            out.*flag->second = true;
         } else if (arg == "--from" || arg == "--to" || arg == "--animal" || arg == "--born" ||
                    arg == "--format") {
             const auto v = value();
@@ -95,17 +106,22 @@ std::string FindDetails() {
            "一个说法代表一两个黄历事项，宜其一而都不在忌里的日子才算。\n"
            "日期可写作 2027-01-05、2027/1/5 或 20270105；不给 --from 时从今天起，"
            "不给 --to 时查三个月。\n"
-           "--animal 给出当事人的生肖，--born 给出当事人的出生日期（按农历年定生肖），"
-           "两者合计最多两人。\n"
-           "--loose 不避月破、岁破、四离四绝、杨公忌和三娘煞；--huangdao 只要黄道日；"
-           "--weekend 只要周末。破屋、坏垣是破日之事，不避月破；三娘煞只用于嫁娶、纳采、订盟、"
-           "纳婿、问名。\n"
+           "--animal 给出当事人的生肖，--born 给出当事人的出生日期，可带时间（北京时间，如 "
+           "1988-02-04T22:50），两者合计最多两人。出生日期的生肖按立春换年，与八字的年柱相同："
+           "带时间时以立春的时刻为界，不带时间时以立春那天为界；立春当天出生要带时间。\n"
+           "--loose 不避彭祖百忌、月破、岁破、四离四绝、杨公忌和三娘煞；--no-pengzu "
+           "只不避彭祖百忌；"
+           "--day-pillar 还避开与当事人日柱（按出生日期，23 点以后出生取次日）相冲的日子；"
+           "--huangdao 只要黄道日；--weekend 只要周末。"
+           "彭祖百忌如亥日不嫁娶、纳采、订盟、纳婿、问名，寅日不祭祀，巳日不出行，申日不安床，"
+           "丁日不理发，丙日不作灶，乙日不栽种，己日不立券、交易，癸日不词讼。"
+           "破屋、坏垣是破日之事，不避月破；三娘煞只用于嫁娶、纳采、订盟、纳婿、问名。\n"
            "\n输出每天一行。tsv（默认）以制表符分隔：日期、星期、农历、日干支、建除、值神、冲煞、"
            "理由；csv 是同样各栏的 CSV，UTF-8 编码，开头带字节顺序标记（BOM），Excel 等电子表格"
            "可直接打开；ics 是 iCalendar 日历，每天一个全天事件。\n"
            "\n标准错误上有两行统计。第一行：共查几天，宜于该事项几天，各规则除去几天，剩几天；" +
-           std::string(kFirstRuleNote) + "\n第二行：" + std::string(kRuleTotalsNote) +
-           "忌、冲、月破……各自的天数。\n"
+           FirstRuleNote() + "\n第二行：" + std::string(kRuleTotalsNote) +
+           "忌、彭祖百忌、冲……各自的天数。\n"
            "\n退出状态：0 找到日子，1 一天也没有，2 输入有误，3 数据文件出错。\n";
 }
 
@@ -132,11 +148,18 @@ int RunFind(const Arguments& args, Context& context) {
         request.animals.push_back(*animal);
     }
     for (const std::string& text : given.births) {
-        const AnimalCheck check = AnimalOfTypedBirth(text);
-        if (!check.animal) return fail(check.message);
-        request.animals.push_back(*check.animal);
+        const PersonCheck check = PersonOfBirthText(text);
+        if (!check.person) {
+            if (!check.needsTime) return fail(check.message);
+            const std::string date = Trim(text);
+            return fail(check.message + "（如 --born " + date + "T08:30）");
+        }
+        request.animals.push_back(check.person->animal);
+        request.dayPillars.push_back(check.person->dayPillar);
     }
     if (request.animals.size() > 2) return fail("最多只能给出两人的生肖或出生日期");
+    if (given.dayPillar && given.births.empty())
+        return fail("--day-pillar 要用 --born 给出当事人的出生日期");
     if (given.format != "tsv" && given.format != "csv" && given.format != "ics")
         return fail("未知格式：" + given.format + "（可用 tsv、csv、ics）");
 
@@ -154,6 +177,8 @@ int RunFind(const Arguments& args, Context& context) {
     if (!range.range) return fail(range.message);
     request.range = *range.range;
     request.options = given.loose ? FindOptions::Loose() : FindOptions{};
+    if (given.noPengZu) request.options.pengZu = false;
+    request.options.dayPillarClash = given.dayPillar;
     request.options.huangDaoOnly = given.huangDao;
     request.options.weekendOnly = given.weekend;
 

@@ -106,12 +106,14 @@ constexpr const char* kHoursUsage = "用法: jixing-cli hours [年 月 日]\n";
 }  // namespace
 
 // page [YEAR MONTH DAY] [--fu-school 1|2]: the day's page, one "key<TAB>value" line per field.
+// A note on the page goes to standard error: the lines keep their keys.
 int RunPage(const Arguments& args, Context& context) {
     const auto request = ReadRequest(args, true, kPageUsage, context);
     if (!request) return kExitBadInput;
     return WithPage(*request, context, false, [&context](const DayPage& page) {
         for (const almanac::PageField& field : almanac::kPageFields)
             context.out << field.key << '\t' << page.*field.value << '\n';
+        if (!page.yiNote.empty()) context.err << page.yiNote << '\n';
     });
 }
 

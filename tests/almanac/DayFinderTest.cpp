@@ -3,6 +3,7 @@
 // read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -32,6 +33,15 @@ Dates DatesOf(const FindResult& result) {
     Dates dates;
     for (const FoundDay& day : result.days) dates.push_back(day.dateText);
     return dates;
+}
+
+// The rows' days the search did not keep.
+Dates RemovedDays(const std::vector<test::FinderRow>& rows, const FindResult& result) {
+    const Dates kept = DatesOf(result);
+    Dates removed;
+    for (const test::FinderRow& row : rows)
+        if (std::find(kept.begin(), kept.end(), row.gn) == kept.end()) removed.push_back(row.gn);
+    return removed;
 }
 
 int Removed(const FindResult& result, Rule rule) {
@@ -371,41 +381,149 @@ TEST_F(DayFinderTest, TheSummaryCountsEachDayAgainstTheFirstRuleItFails) {
     query.setConnectionString(files.connectionString("SanBirth.dll"));
     OpenDayRange(query, kFinderColumns, "2027-01-08", "2027-01-14");
     const FindResult result = FindDays(request, query);
-    EXPECT_EQ(DatesOf(result), (Dates{"2027-01-08", "2027-01-13"}));
+    EXPECT_EQ(DatesOf(result), (Dates{"2027-01-13"}));
     EXPECT_EQ(result.summary.days, 7);
     EXPECT_EQ(result.summary.withoutRow, 1);  // the 12th
     EXPECT_EQ(Removed(result, Rule::Suits), 1);
-    EXPECT_EQ(SummaryText(request, result.summary),
-              "共7天（其中1天无黄历记录），宜嫁娶5天，其中忌1、冲1、月破0、岁破1、四离0、四绝0、"
-              "杨公忌0、三娘煞0，剩2天");
+    EXPECT_EQ(
+        SummaryText(request, result.summary),
+        "共7天（其中1天无黄历记录），宜嫁娶5天，其中忌1、彭祖百忌1、冲1、月破0、岁破1、四离0、"
+        "四绝0、杨公忌0、三娘煞0，剩1天");
     // Counted under every rule it fails, the 10th is 忌 and 三娘煞 (初三), the
     // 14th 冲 and 三娘煞 (初七).
     EXPECT_EQ(RuleTotalsText(request, result.summary),
-              "忌1、冲1、月破0、岁破1、四离0、四绝0、杨公忌0、三娘煞2");
-    const FoundDay& first = result.days[0];
-    EXPECT_EQ(first.weekday, "星期五");
-    EXPECT_EQ(first.lunarDate, "腊月初一");
-    EXPECT_EQ(first.dayCycle, "丁亥");
-    EXPECT_EQ(first.jianChu, "开");          // 亥 is ten branches on from 丑, the month's 建
-    EXPECT_EQ(first.zhiShen, "明堂(黄道)");  // computed: nn is empty
-    EXPECT_EQ(first.hours, "甲子时 乙丑时");
-    EXPECT_EQ(ReasonsText(first), "宜嫁娶 · 黄道(明堂) · 不冲猪");
+              "忌1、彭祖百忌1、冲1、月破0、岁破1、四离0、四绝0、杨公忌0、三娘煞2");
+    ASSERT_EQ(result.days.size(), 1u);
+    const FoundDay& kept = result.days[0];
+    EXPECT_EQ(kept.weekday, "星期三");
+    EXPECT_EQ(kept.lunarDate, "腊月初六");
+    EXPECT_EQ(kept.dayCycle, "壬辰");
+    EXPECT_EQ(kept.jianChu, "平");          // 辰 is three branches on from 丑, the month's 建
+    EXPECT_EQ(kept.zhiShen, "白虎(黑道)");  // computed: nn is empty
+    EXPECT_EQ(kept.hours, "甲子时 乙丑时");
+    EXPECT_EQ(ReasonsText(kept), "宜嫁娶 · 不犯亥不嫁娶 · 不冲猪");
+    // Without 彭祖百忌 the 8th, 丁亥, is kept with its 黄道.
+    FindOptions without;
+    without.pengZu = false;
+    OpenDayRange(query, kFinderColumns, "2027-01-08", "2027-01-14");
+    const FindResult more = FindDays({{"嫁娶"}, request.range, {kPig}, without}, query);
+    ASSERT_EQ(DatesOf(more), (Dates{"2027-01-08", "2027-01-13"}));
+    EXPECT_EQ(ReasonsText(more.days[0]), "宜嫁娶 · 黄道(明堂) · 不冲猪");
 }
 
-TEST(DayFinderOptions, LooseSwitchesOffTheFiveRulesAndLeavesTheExtrasOff) {
+// Each line of the day's 彭祖百忌 forbids its deed, as an extra 忌: the real
+// days 2027-01-08 丁亥 to 01-16 乙未, each suiting every term asked for.
+TEST_F(DayFinderTest, PengZuRemovesADayWhoseLinesForbidAnyTermOfTheActivity) {
+    const Date first = D(2027, 1, 8);
+    EXPECT_EQ(CycleName(DayCycle(first)), "丁亥");
+    std::vector<Row> rows;
+    for (int i = 0; i <= 8; ++i)
+        rows.push_back({IsoDateText(Date{sys_days{first} + days{i}}),
+                        "嫁娶 纳采 订盟 理发 祭祀 立券 交易 出行 词讼 "
+                        "求医 治病 冠笄 开市 掘井 放水 经络"});
+    write(rows);
+    struct Case {
+        std::vector<std::string> terms;
+        Dates removed;
+        const char* reason;  // of a kept day; empty when the rule does not apply
+    };
+    const Case cases[] = {
+        {{"嫁娶"}, {"2027-01-08"}, "不犯亥不嫁娶"},          // 亥不嫁娶
+        {{"订盟", "纳采"}, {"2027-01-08"}, "不犯亥不嫁娶"},  // its marriage terms, once
+        {{"理发"}, {"2027-01-08"}, "不犯丁不剃头"},          // 丁不剃头
+        {{"冠笄"}, {"2027-01-10"}, "不犯丑不冠带"},          // 己丑
+        {{"立券", "交易"}, {"2027-01-10"}, "不犯己不破券"},  // 己丑
+        {{"祭祀"}, {"2027-01-11"}, "不犯寅不祭祀"},          // 庚寅
+        {{"经络"}, {"2027-01-11"}, "不犯庚不经络"},
+        {{"掘井"}, {"2027-01-12"}, "不犯卯不穿井"},  // 辛卯
+        {{"放水"}, {"2027-01-13"}, "不犯壬不泱水"},  // 壬辰
+        {{"出行"}, {"2027-01-14"}, "不犯巳不远行"},  // 癸巳
+        {{"词讼"}, {"2027-01-14"}, "不犯癸不词讼"},
+        {{"求医", "治病"}, {"2027-01-16"}, "不犯未不服药"},  // 乙未: 治病 alone is forbidden
+        {{"求医"}, {}, ""},
+        {{"开市"}, {}, ""},
+    };
+    const FindOptions only = Only(&FindOptions::pengZu);
+    for (const Case& c : cases) {
+        const std::string what = c.terms.front();
+        const FindResult result = find(c.terms, first, D(2027, 1, 16), only);
+        EXPECT_EQ(RemovedDays(rows, result), c.removed) << what;
+        EXPECT_EQ(Removed(result, Rule::PengZu), static_cast<int>(c.removed.size())) << what;
+        ASSERT_FALSE(result.days.empty()) << what;
+        const std::string reasons = ReasonsText(result.days.front());
+        const std::string summary = SummaryText({c.terms, {}, {}, only}, result.summary);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(reasons.find("不犯"), std::string::npos) << what;
+            EXPECT_EQ(summary.find("彭祖百忌"), std::string::npos) << what;
+        } else {
+            EXPECT_NE(reasons.find(std::string(" · ") + c.reason), std::string::npos) << reasons;
+            EXPECT_NE(summary.find("彭祖百忌" + std::to_string(c.removed.size())),
+                      std::string::npos)
+                << summary;
+        }
+    }
+    // Off, as under --loose, it removes nothing.
+    EXPECT_EQ(find({"嫁娶"}, first, D(2027, 1, 16)).days.size(), 9u);
+}
+
+// 冲日柱: a person born on a 丙寅 day avoids 申 days, one born on a 壬午 day
+// 子 days; only people given by birth have a day pillar.
+TEST_F(DayFinderTest, DayPillarClashRemovesTheDaysOppositeThePeoplesDayBranches) {
+    const Date first = D(2027, 1, 8);  // 丁亥: 01-09 戊子, 01-17 丙申, 01-21 庚子
+    std::vector<Row> rows;
+    for (int i = 0; i <= 20; ++i) rows.push_back({IsoDateText(Date{sys_days{first} + days{i}})});
+    write(rows);
+    const int bingYin = CycleIndex("丙寅");
+    const int renWu = CycleIndex("壬午");
+    const auto run = [&](std::vector<int> pillars, bool on) {
+        Query query;
+        query.setConnectionString(files.connectionString("SanBirth.dll"));
+        OpenDayRange(query, kFinderColumns, "2027-01-08", "2027-01-28");
+        FindOptions options = FindOptions::Loose();
+        options.dayPillarClash = on;
+        FindRequest request{{"祭祀"}, {first, D(2027, 1, 28)}, {}, options, std::move(pillars)};
+        FindResult result = FindDays(request, query);
+        return std::pair{request, result};
+    };
+    const auto removedDays = [&](const FindResult& result) { return RemovedDays(rows, result); };
+    const auto [one, oneResult] = run({bingYin}, true);
+    EXPECT_EQ(removedDays(oneResult), (Dates{"2027-01-17"}));  // 丙申
+    EXPECT_EQ(Removed(oneResult, Rule::DayPillarClash), 1);
+    EXPECT_EQ(ReasonsText(oneResult.days.front()), "宜祭祀 · 黄道(明堂) · 不冲日柱(丙寅)");
+    EXPECT_EQ(SummaryText(one, oneResult.summary),
+              "共21天，宜祭祀21天，其中忌0、冲0、冲日柱1，剩20天");
+
+    const auto [two, twoResult] = run({bingYin, renWu, bingYin}, true);
+    EXPECT_EQ(removedDays(twoResult), (Dates{"2027-01-09", "2027-01-17", "2027-01-21"}));
+    EXPECT_EQ(ReasonsText(twoResult.days.front()), "宜祭祀 · 黄道(明堂) · 不冲日柱(丙寅、壬午)");
+
+    // Off by default; on without a birth it has nothing to compare and says so.
+    EXPECT_TRUE(removedDays(run({bingYin}, false).second).empty());
+    const auto [none, noneResult] = run({}, true);
+    EXPECT_TRUE(removedDays(noneResult).empty());
+    EXPECT_EQ(SummaryText(none, noneResult.summary),
+              "共21天，宜祭祀21天，其中忌0、冲0，剩21天（冲日柱要按出生日期给出当事人）");
+}
+
+TEST(DayFinderOptions, LooseSwitchesOffTheTraditionalAvoidancesAndLeavesTheExtrasOff) {
     const FindOptions loose = FindOptions::Loose();
-    EXPECT_FALSE(loose.monthBreak || loose.yearBreak || loose.separationAndEnding ||
-                 loose.yangGong || loose.sanNiang || loose.huangDaoOnly || loose.weekendOnly);
+    EXPECT_FALSE(loose.pengZu || loose.monthBreak || loose.yearBreak || loose.separationAndEnding ||
+                 loose.yangGong || loose.sanNiang || loose.dayPillarClash || loose.huangDaoOnly ||
+                 loose.weekendOnly);
     const FindOptions usual;
-    EXPECT_TRUE(usual.monthBreak && usual.yearBreak && usual.separationAndEnding &&
+    EXPECT_TRUE(usual.pengZu && usual.monthBreak && usual.yearBreak && usual.separationAndEnding &&
                 usual.yangGong && usual.sanNiang);
-    EXPECT_FALSE(usual.huangDaoOnly || usual.weekendOnly);
+    EXPECT_FALSE(usual.dayPillarClash || usual.huangDaoOnly || usual.weekendOnly);
     FindOptions extras;
     extras.huangDaoOnly = extras.weekendOnly = true;
     EXPECT_EQ(
         SummaryText({{"祭祀"}, {}, {}, extras}, {}),
-        "共0天，宜祭祀0天，其中忌0、冲0、月破0、岁破0、四离0、四绝0、杨公忌0、非黄道0、非周末0，"
-        "剩0天");
+        "共0天，宜祭祀0天，其中忌0、彭祖百忌0、冲0、月破0、岁破0、四离0、四绝0、杨公忌0、非黄道0、"
+        "非周末0，剩0天");
+    EXPECT_EQ(
+        FirstRuleNote(),
+        "每个除去的日子只计入它未通过的第一条规则，次序为忌、彭祖百忌、冲、冲日柱、月破、岁破、"
+        "四离、四绝、杨公忌、三娘煞、非黄道、非周末。");
 }
 
 }  // namespace

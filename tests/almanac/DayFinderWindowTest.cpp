@@ -42,8 +42,9 @@ using namespace std::chrono;
 
 // The real days 2027-01-08 to 01-14: 腊月初一 to 初七, the 丑 month, before
 // 立春 (the 太岁 year 丙午, whose 岁破 is a 子 day). With 嫁娶 and the default
-// rules: 01-09 (戊子) is 岁破, 01-10 forbids 嫁娶 (忌), 01-12 does not suit it,
-// 01-14 (初七) is 三娘煞 and clashes with 猪; 01-08, 01-11 and 01-13 are kept.
+// rules: 01-08 (丁亥) is 亥不嫁娶 (彭祖百忌), 01-09 (戊子) is 岁破, 01-10 forbids
+// 嫁娶 (忌), 01-12 does not suit it, 01-14 (初七) is 三娘煞 and clashes with 猪;
+// 01-11 and 01-13 are kept. 01-11 (庚寅) is a 寅 day, which takes no 祭祀.
 // A move (移徙 or 入宅) suits 01-11 and 01-13, which forbids 入宅.
 std::vector<std::string> Days() {
     // gn, yi, ji, cong, suici, nn
@@ -151,11 +152,18 @@ TEST_F(DayFinderWindowTest, OpensModelessInTheProgramsStyleWithTheNextThreeMonth
     ASSERT_EQ(list->count(), 111);
     EXPECT_EQ(list->itemText(0), QStringLiteral("开市"));
     EXPECT_EQ(list->itemText(51), QStringLiteral("合帐"));  // the last of the buttons
-    for (const char* name :
-         {"MonthBreakBox", "YearBreakBox", "SeparationBox", "YangGongBox", "SanNiangBox"})
+    for (const char* name : {"PengZuBox", "MonthBreakBox", "YearBreakBox", "SeparationBox",
+                             "YangGongBox", "SanNiangBox"})
         EXPECT_TRUE(control<QCheckBox>(name)->isChecked()) << name;
-    for (const char* name : {"HuangDaoBox", "WeekendBox"})
+    for (const char* name : {"DayPillarBox", "HuangDaoBox", "WeekendBox"})
         EXPECT_FALSE(control<QCheckBox>(name)->isChecked()) << name;
+    // What to avoid on one row, what alone to keep on the next, all inside the box.
+    const QWidget* criteria = control<QWidget>("CriteriaBox");
+    EXPECT_EQ(control<QCheckBox>("DayPillarBox")->y(), control<QCheckBox>("PengZuBox")->y());
+    EXPECT_GT(control<QCheckBox>("HuangDaoBox")->y(), control<QCheckBox>("SanNiangBox")->y());
+    for (QCheckBox* box : criteria->findChildren<QCheckBox*>())
+        EXPECT_TRUE(criteria->contentsRect().contains(box->geometry()))
+            << box->objectName().toStdString();
     EXPECT_EQ(control<QLabel>("SummaryLabel")->textFormat(), Qt::PlainText);
     EXPECT_EQ(Rows(table()), 0);
     const QString family = QFontInfo(WindowFont(QStringLiteral("宋体"), 12)).family();
@@ -174,14 +182,16 @@ TEST_F(DayFinderWindowTest, ATypedWordDatesAPersonAndATickFindTheDaysAndOpenOne)
     ASSERT_EQ(animal->currentText(), QStringLiteral("猪"));
     click("QueryButton");
     EXPECT_EQ(control<QComboBox>("ActivityList")->currentText(), QStringLiteral("结婚"));
-    EXPECT_EQ(summary(),
-              QStringLiteral("结婚（嫁娶）：共7天，宜嫁娶6天，其中忌1、冲1、月破0、岁破1、四离0、"
-                             "四绝0、杨公忌0、三娘煞0，剩3天"));
+    EXPECT_EQ(
+        summary(),
+        QStringLiteral("结婚（嫁娶）：共7天，宜嫁娶6天，其中忌1、彭祖百忌1、冲1、月破0、岁破1、"
+                       "四离0、四绝0、杨公忌0、三娘煞0，剩2天"));
     EXPECT_EQ(Column(table(), 0),
-              (QStringList{QStringLiteral("2027-01-08"), QStringLiteral("2027-01-11"),
-                           QStringLiteral("2027-01-13")}));
+              (QStringList{QStringLiteral("2027-01-11"), QStringLiteral("2027-01-13")}));
 
-    // A tick searches again at once.
+    // A tick searches again at once: without 彭祖百忌 the 亥 day comes back,
+    // and only 黄道 days leave 01-13 out.
+    click("PengZuBox");
     click("HuangDaoBox");
     ASSERT_EQ(Column(table(), 0),
               (QStringList{QStringLiteral("2027-01-08"), QStringLiteral("2027-01-11")}));
@@ -197,6 +207,7 @@ TEST_F(DayFinderWindowTest, ATypedWordDatesAPersonAndATickFindTheDaysAndOpenOne)
     for (int column = 0; column < second.size(); ++column)
         EXPECT_EQ(table().model()->index(1, column).data().toString(), second[column]) << column;
     EXPECT_TRUE(summary().endsWith(QStringLiteral("三娘煞0、非黄道1，剩2天")));
+    EXPECT_EQ(summary().indexOf(QStringLiteral("彭祖")), -1);
 
     // A double-click on the second row opens that day's almanac beside the finder.
     // A real double-click starts with a click (press and release).
@@ -228,17 +239,17 @@ TEST_F(DayFinderWindowTest, EnterInTheListSearchesAndEnterOnARowOpensItsDay) {
     EXPECT_EQ(dateText("ToDate"), QStringLiteral("2027-04-08"));
     EXPECT_TRUE(fake->printedTexts.empty());
 
-    typeActivity(QStringLiteral("祭祀"));
+    typeActivity(QStringLiteral("移徙"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Column(table(), 0),
-              (QStringList{QStringLiteral("2027-01-11"), QStringLiteral("2027-01-12")}));
+              (QStringList{QStringLiteral("2027-01-11"), QStringLiteral("2027-01-13")}));
     QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, CellCentre(table(), 0));
     ASSERT_EQ(QApplication::focusWidget(), &table());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const auto views = finder->findChildren<TFormHuangdao*>();
     ASSERT_EQ(views.size(), 1);
-    EXPECT_EQ(test::Find<QComboBox>(*views[0], "Sday")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(test::Find<QComboBox>(*views[0], "Sday")->currentText(), QStringLiteral("13"));
     // Tab leaves the table for its buttons.
     QApplication::setActiveWindow(finder.get());
     table().setFocus();
@@ -253,6 +264,7 @@ TEST_F(DayFinderWindowTest, TheAuspiciousHoursSayWhatEachSuitsAndTheRowOpensTheP
     finder = std::make_unique<DayFinderWindow>(nullptr, withHours.connectionString("SanBirth.dll"));
     finder->setAttribute(Qt::WA_DeleteOnClose, false);
     finder->show();
+    click("PengZuBox");  // 寅不祭祀 would take the 庚寅 day away
     typeActivity(QStringLiteral("祭祀"));
     click("QueryButton");
     ASSERT_EQ(Column(table(), 0),
@@ -386,7 +398,7 @@ TEST_F(DayFinderWindowTest, TheDatePopUpIsChineseWithSundayFirst) {
 TEST_F(DayFinderWindowTest, AChangeClearsTheResultAndATickAPersonOrAQuickRangeSearchAtOnce) {
     typeActivity(QStringLiteral("嫁娶"));
     click("QueryButton");
-    ASSERT_EQ(Rows(table()), 3);
+    ASSERT_EQ(Rows(table()), 2);
     // Typing makes the result stale: it goes, with a hint.
     typeActivity(QStringLiteral("搬家"));
     EXPECT_EQ(Rows(table()), 0);
@@ -430,6 +442,7 @@ TEST_F(DayFinderWindowTest, AChangeClearsTheResultAndATickAPersonOrAQuickRangeSe
 }
 
 TEST_F(DayFinderWindowTest, AHeaderClickSortsTheTableWhichStartsInDateOrder) {
+    click("PengZuBox");  // for the 亥 day: three days to sort
     typeActivity(QStringLiteral("嫁娶"));
     click("QueryButton");
     const QStringList byDate = {QStringLiteral("2027-01-08"), QStringLiteral("2027-01-11"),
@@ -469,7 +482,7 @@ TEST_F(DayFinderWindowTest, EscAsksBeforeAResultIsThrownAway) {
     ASSERT_EQ(fake->questions.size(), 1u);
     EXPECT_EQ(fake->questions[0].caption, QStringLiteral("询问"));
     EXPECT_TRUE(finder->isVisible());
-    EXPECT_EQ(Rows(table()), 3);
+    EXPECT_EQ(Rows(table()), 2);
     fake->yesNoAnswer = true;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(finder->isVisible());
@@ -485,13 +498,13 @@ TEST_F(DayFinderWindowTest, TheSummarysToolTipGivesEachRulesOwnTotal) {
     click("QueryButton");
     ASSERT_TRUE(
         summary().endsWith(QStringLiteral("冲1、月破0、岁破1、四离0、四绝0、杨公忌0、"
-                                          "三娘煞0，剩3天")))
+                                          "三娘煞0，剩2天")))
         << summary().toStdString();
     EXPECT_EQ(control<QLabel>("SummaryLabel")->toolTip(),
-              QStringLiteral("每个除去的日子只计入它未通过的第一条规则，次序为忌、冲、月破、岁破、"
-                             "四离、四绝、杨公忌、三娘煞、非黄道、非周末。\n各规则分别未通过的天数"
-                             "（一天可计入多条）：忌1、冲1、月破0、岁破1、四离0、四绝0、杨公忌0、"
-                             "三娘煞2"));
+              QStringLiteral("每个除去的日子只计入它未通过的第一条规则，次序为忌、彭祖百忌、冲、"
+                             "冲日柱、月破、岁破、四离、四绝、杨公忌、三娘煞、非黄道、非周末。\n"
+                             "各规则分别未通过的天数（一天可计入多条）：忌1、彭祖百忌1、冲1、"
+                             "月破0、岁破1、四离0、四绝0、杨公忌0、三娘煞2"));
 }
 
 TEST_F(DayFinderWindowTest, TheWorkOfTheBreakingDayIsSaidToKeepNoMonthBreak) {
@@ -524,32 +537,98 @@ TEST_F(DayFinderWindowTest, QuickChoicesSetBothDatesFromToday) {
     EXPECT_EQ(Rows(table()), 0);
 }
 
-TEST_F(DayFinderWindowTest, ABirthDateGivesTheAnimalOfItsLunarYear) {
+// A birth gives the animal of its year from 立春 (1996-02-04 21:07:52), not
+// from 春节 (02-19); on the day of 立春 the time typed decides, and a birth
+// without it is asked for its time.
+TEST_F(DayFinderWindowTest, ABirthGivesTheAnimalOfItsYearFromTheBeginningOfSpring) {
+    EXPECT_TRUE(control<QLabel>("PeopleHint")->text().contains(QStringLiteral("生肖按立春换年")));
     QComboBox* kind = control<QComboBox>("Person2Kind");
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Down);  // 按出生日期
     EXPECT_FALSE(control<QComboBox>("Person2Animal")->isEnabled());
-    // 春节 1996 fell on 19 February: the 18th still belongs to the 猪 year 乙亥.
+    EXPECT_TRUE(control<QLineEdit>("Person2BirthTime")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>("Person1BirthTime")->isEnabled());
     typeDate("Person2Birth", QStringLiteral("1996/2/18"));
     QLabel* animal = control<QLabel>("Person2BirthAnimal");
-    EXPECT_EQ(animal->text(), QStringLiteral("属猪"));
+    EXPECT_EQ(animal->text(), QStringLiteral("属鼠"));
+    EXPECT_EQ(animal->toolTip(),
+              QStringLiteral("1996-02-18 在立春之后、春节之前：按立春换年属鼠（按农历年属猪）"));
     // Read out by its value; what it is, in its description.
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(animal);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("属猪"));
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("属鼠"));
     EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("当事人二的生肖"));
+
+    typeDate("Person2Birth", QStringLiteral("1996-02-04"));
+    EXPECT_EQ(animal->text(), QStringLiteral("请填时间"));
     typeActivity(QStringLiteral("嫁娶"));
-    click("SanNiangBox");  // off: 01-14 stays for the clash to remove
     click("QueryButton");
-    EXPECT_NE(summary().indexOf(QStringLiteral("冲1")), -1) << summary().toStdString();
-    typeDate("Person2Birth", QStringLiteral("19960219"));
-    EXPECT_EQ(control<QLabel>("Person2BirthAnimal")->text(), QStringLiteral("属鼠"));
+    EXPECT_EQ(fake->infos,
+              std::vector<QString>{QStringLiteral(
+                  "当事人二：1996-02-04 是立春，21:07:52 交节：此前出生属猪，此后属鼠；"
+                  "请给出出生时间，或改为按生肖选定。")});
+    EXPECT_EQ(Rows(table()), 0);
+
+    // A minute before the moment a 猪, whom 01-14 (癸巳) clashes with; Enter in
+    // the time box searches.
+    QLineEdit* time = control<QLineEdit>("Person2BirthTime");
+    test::TypeInto(*time, QStringLiteral("21:07"));
+    EXPECT_EQ(animal->text(), QStringLiteral("属猪"));
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_TRUE(summary().contains(QStringLiteral("冲1"))) << summary().toStdString();
+    EXPECT_EQ(fake->infos.size(), 1u);
+    // In the minute after it a 鼠, whom no day of the file clashes with. Typing
+    // makes the result stale.
+    test::TypeInto(*time, QStringLiteral("21:08"));
+    EXPECT_EQ(animal->text(), QStringLiteral("属鼠"));
+    EXPECT_EQ(Rows(table()), 0);
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_TRUE(summary().contains(QStringLiteral("冲0"))) << summary().toStdString();
+    EXPECT_TRUE(Column(table(), 7).constFirst().endsWith(QStringLiteral(" · 不冲鼠")));
+
+    test::TypeInto(*time, QStringLiteral("21:60"));
+    EXPECT_EQ(animal->text(), QString());
+    click("QueryButton");
+    EXPECT_EQ(fake->infos.back(),
+              QStringLiteral("当事人二的出生时间无效：21:60（应为 HH:MM，如 08:30）"));
+    EXPECT_EQ(time->text(), QStringLiteral("21:60"));  // kept as typed
     typeDate("Person2Birth", QStringLiteral("1996-02-30"));
-    EXPECT_EQ(control<QLabel>("Person2BirthAnimal")->text(), QString());
-    fake->infos.clear();
     click("QueryButton");
-    EXPECT_EQ(fake->infos, std::vector<QString>{QStringLiteral(
-                               "当事人二的出生日期无效：1996-02-30（应为 YYYY-MM-DD）")});
+    EXPECT_EQ(fake->infos.back(),
+              QStringLiteral("当事人二的出生日期无效：1996-02-30（应为 YYYY-MM-DD）"));
+}
+
+// 冲日柱 reads the people given by birth: 1988-02-11 is a 丙申 day, whose 申
+// clashes with 01-11 (庚寅). An animal picked by hand stands as picked, and
+// has no day pillar.
+TEST_F(DayFinderWindowTest, TheDayPillarClashReadsTheBirthAndAPickedAnimalStands) {
+    typeActivity(QStringLiteral("嫁娶"));
+    QComboBox* kind = control<QComboBox>("Person1Kind");
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);  // 按出生日期
+    typeDate("Person1Birth", QStringLiteral("1988-02-11"));
+    EXPECT_EQ(control<QLabel>("Person1BirthAnimal")->text(), QStringLiteral("属龙"));
+    click("QueryButton");
+    ASSERT_EQ(Column(table(), 0),
+              (QStringList{QStringLiteral("2027-01-11"), QStringLiteral("2027-01-13")}));
+    click("DayPillarBox");
+    EXPECT_EQ(Column(table(), 0), QStringList{QStringLiteral("2027-01-13")});
+    EXPECT_TRUE(summary().contains(QStringLiteral("、冲日柱1、"))) << summary().toStdString();
+    EXPECT_EQ(Column(table(), 7),
+              QStringList{QStringLiteral("宜嫁娶 · 不犯亥不嫁娶 · 不冲龙 · 不冲日柱(丙申)")});
+
+    // 按生肖 with 兔 picked: the birth typed before plays no part.
+    QTest::keyClick(kind, Qt::Key_Up);
+    QComboBox* picked = control<QComboBox>("Person1Animal");
+    QTest::keyClick(picked, Qt::Key_Home);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(picked, Qt::Key_Down);
+    ASSERT_EQ(picked->currentText(), QStringLiteral("兔"));
+    EXPECT_EQ(Column(table(), 0),
+              (QStringList{QStringLiteral("2027-01-11"), QStringLiteral("2027-01-13")}));
+    EXPECT_TRUE(Column(table(), 7).constFirst().endsWith(QStringLiteral(" · 不冲兔")));
+    EXPECT_TRUE(summary().endsWith(QStringLiteral("（冲日柱要按出生日期给出当事人）")))
+        << summary().toStdString();
+    EXPECT_TRUE(fake->infos.empty());
 }
 
 TEST_F(DayFinderWindowTest, PrintsAndExportsCsvAndICalendarThatReadBack) {
@@ -565,7 +644,7 @@ TEST_F(DayFinderWindowTest, PrintsAndExportsCsvAndICalendarThatReadBack) {
     click("PrintButton");
     ASSERT_EQ(fake->printedTexts.size(), 1u);
     EXPECT_TRUE(fake->printedTexts[0].startsWith(summary() + QStringLiteral("\n\n日期  星期")));
-    EXPECT_EQ(fake->printedTexts[0].count(QLatin1Char('\n')), 2 + 3);
+    EXPECT_EQ(fake->printedTexts[0].count(QLatin1Char('\n')), 2 + 2);
 
     fake->saveFileAnswer = QString::fromStdString(files.path("days.csv"));
     click("ExportButton");
@@ -576,18 +655,18 @@ TEST_F(DayFinderWindowTest, PrintsAndExportsCsvAndICalendarThatReadBack) {
     QFile csvFile(*fake->saveFileAnswer);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
     const auto rows = test::ReadCsv(csvFile.readAll().toStdString());
-    ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[1][0], "2027-01-08");
-    EXPECT_EQ(rows[3][7], "宜嫁娶");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], "2027-01-11");
+    EXPECT_EQ(rows[2][7], "宜嫁娶 · 不犯亥不嫁娶");
 
     fake->saveFileAnswer = QString::fromStdString(files.path("days.ICS"));
     click("ExportButton");
     QFile icsFile(*fake->saveFileAnswer);
     ASSERT_TRUE(icsFile.open(QIODevice::ReadOnly));
     const test::Calendar calendar = test::ReadICalendar(icsFile.readAll().toStdString());
-    ASSERT_EQ(calendar.events.size(), 3u);
-    EXPECT_EQ(calendar.events[2].at("DTSTART;VALUE=DATE"), "20270113");
-    EXPECT_EQ(calendar.events[2].at("SUMMARY"), "宜嫁娶");
+    ASSERT_EQ(calendar.events.size(), 2u);
+    EXPECT_EQ(calendar.events[1].at("DTSTART;VALUE=DATE"), "20270113");
+    EXPECT_EQ(calendar.events[1].at("SUMMARY"), "宜嫁娶");
 
     fake->saveFileAnswer = QString::fromStdString(files.path("no-such-folder/days.csv"));
     click("ExportButton");
@@ -704,7 +783,7 @@ TEST_F(DayFinderWindowTest, AMissingFileReachesTheErrorDisplayAndKeepsTheResult)
     ASSERT_EQ(fake->errors.size(), 1u);
     EXPECT_TRUE(fake->errors[0].text.contains(QStringLiteral("SanBirth.dll")));
     EXPECT_EQ(summary(), before);
-    EXPECT_EQ(Rows(table()), 3);
+    EXPECT_EQ(Rows(table()), 2);
 }
 
 TEST_F(DayFinderWindowTest, ACommandOpensAFurtherFinderWithItsActivitySearched) {
@@ -715,7 +794,7 @@ TEST_F(DayFinderWindowTest, ACommandOpensAFurtherFinderWithItsActivitySearched) 
     EXPECT_TRUE(finder->isVisible());
     EXPECT_EQ(test::Find<QComboBox>(*opened, "ActivityList")->currentText(),
               QStringLiteral("嫁娶"));
-    EXPECT_EQ(Rows(*test::Find<QTableView>(*opened, "ResultTable")), 3);
+    EXPECT_EQ(Rows(*test::Find<QTableView>(*opened, "ResultTable")), 2);
     DayFinderWindow* empty =
         OpenDayFinder(finder.get(), {}, files.connectionString("SanBirth.dll"));
     EXPECT_EQ(test::Find<QComboBox>(*empty, "ActivityList")->currentText(), QString());

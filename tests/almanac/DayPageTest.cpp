@@ -50,7 +50,9 @@ TEST_F(DayPageTest, ShowsTheWholeDayFromTheFileAndTheRules) {
     EXPECT_EQ(LabelText(*view, "PageLunar"), QStringLiteral("农历三月十八"));
     // 干支 as the file holds it (this fixture's row is made up), the animal by the lunar year.
     EXPECT_EQ(LabelText(*view, "PageGanZhi"), QStringLiteral("庚寅年 辛巳月 丙午日 【虎年】"));
-    EXPECT_EQ(LabelText(*view, "PageSolarTerm"), QStringLiteral("距立夏还有4天"));
+    // 立夏 begins on 2010-05-05 at 22:44:01.
+    EXPECT_EQ(LabelText(*view, "PageSolarTerm"), QStringLiteral("距立夏还有4天（5月5日 22:44）"));
+    EXPECT_FALSE(test::Find<QLabel>(*view, "YiContradictionNote")->isVisibleTo(view.get()));
     EXPECT_EQ(LabelText(*view, "PageYi"), QStringLiteral("祭祀 祈福"));
     EXPECT_EQ(LabelText(*view, "PageJi"), QStringLiteral("动土 破土"));
     const std::pair<const char*, const char*> fields[] = {
@@ -161,6 +163,70 @@ TEST_F(DayPageTest, TypingADateShowsItsPageAsAlmanacsPrintIt) {
     // The 宜 and 忌 of a 戊子 day's hours, as the file holds them.
     EXPECT_EQ(Cell(*view, 0, 8), QStringLiteral("求财 见贵 祭祀 酬神"));
     EXPECT_EQ(Cell(*view, 4, 9), QStringLiteral("诸事不宜"));
+}
+
+// On a term's day the leaf gives the moment the term begins, to the minute, in
+// Beijing time; the day is the calendar's, the moment as it is: 1917's 大雪
+// falls on 12-07 by the calendar and began at 00:00:59 on the 8th.
+TEST_F(DayPageTest, TheSolarTermFieldGivesTheMomentOfTheTerm) {
+    auto view = openOn(GeneratedFile());
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2024", "12", "6", "大雪 12月6日 23:17"},
+        {"2024", "12", "7", "距冬至还有14天（12月21日 17:21）"},
+        {"2024", "9", "22", "秋分 9月22日 20:44"},
+        {"1917", "12", "7", "大雪 12月8日 00:01"},
+        {"1917", "12", "8", "距冬至还有14天（12月22日 17:46）"},
+        {"2050", "12", "31", "距小寒还有5天（1月5日 18:02）"},
+    };
+    auto* label = test::Find<QLabel>(*view, "PageSolarTerm");
+    const QWidget* leaf = test::Find<QWidget>(*view, "PageLeaf");
+    for (const Case& c : cases) {
+        lookUp(*view, QString::fromUtf8(c.year), QString::fromUtf8(c.month),
+               QString::fromUtf8(c.day));
+        QApplication::processEvents();
+        // The next term's moment may go on a line of its own; nothing is cut.
+        EXPECT_EQ(label->text().remove(QLatin1Char('\n')), QString::fromUtf8(c.text))
+            << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        EXPECT_TRUE(leaf->rect().contains(label->geometry())) << label->text().toStdString();
+    }
+    EXPECT_TRUE(fake->infos.empty());
+}
+
+// The table lists 诸事不宜 among the activities of the 辰 month's 丙子 days
+// (2026-05-02): the page shows the list as it is, says it contradicts itself
+// under it, and prints the note too. The day after has no such note.
+TEST_F(DayPageTest, ASelfContradictingYiIsShownAsItIsWithANote) {
+    auto view = openOn(GeneratedFile());
+    lookUp(*view, QStringLiteral("2026"), QStringLiteral("5"), QStringLiteral("2"));
+    EXPECT_TRUE(LabelText(*view, "PageYi").contains(QStringLiteral("安门 诸事不宜 破土")));
+    auto* note = test::Find<QLabel>(*view, "YiContradictionNote");
+    EXPECT_TRUE(note->isVisibleTo(view.get()));
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("此日宜忌表自相矛盾")))
+        << note->text().toStdString();
+    // Between the lists it speaks of.
+    EXPECT_GT(note->mapTo(view.get(), QPoint()).y(),
+              test::Find<QLabel>(*view, "PageYi")->mapTo(view.get(), QPoint()).y());
+    EXPECT_LT(note->mapTo(view.get(), QPoint()).y(),
+              test::Find<QLabel>(*view, "PageJi")->mapTo(view.get(), QPoint()).y());
+    QTest::mouseClick(test::Find<QPushButton>(*view, "PrintPageButton"), Qt::LeftButton);
+    ASSERT_EQ(fake->printedDocuments.size(), 1u);
+    EXPECT_TRUE(fake->printedDocuments[0].text.contains(QStringLiteral("此日宜忌表自相矛盾")));
+    test::Find<QTableWidget>(*view, "HourTable")->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    EXPECT_FALSE(note->isVisibleTo(view.get()));
+    // Ending in 诸事不宜 (the 卯 month's 壬辰) reads as almanacs write "宜塞穴，
+    // 余事勿取": no note.
+    lookUp(*view, QStringLiteral("2027"), QStringLiteral("3"), QStringLiteral("14"));
+    EXPECT_TRUE(LabelText(*view, "PageYi").endsWith(QStringLiteral(" 诸事不宜")))
+        << LabelText(*view, "PageYi").toStdString();
+    EXPECT_FALSE(note->isVisibleTo(view.get()));
 }
 
 TEST_F(DayPageTest, PageDownPageUpAndHomeTurnThePageAndTheButtonsDoTheSame) {

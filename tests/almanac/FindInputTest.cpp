@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "almanac/Activities.h"
+#include "almanac/AlmanacDay.h"
+#include "almanac/AlmanacRules.h"
 #include "almanac/FindInput.h"
 #include "common/TextSource.h"
 
@@ -172,7 +174,7 @@ TEST(QuickRange, EachChoiceFromTodayIsCutToTheFilesDays) {
     EXPECT_EQ(IsoDateText(D(1901, 2, 3)), "1901-02-03");
 }
 
-TEST(Animals, ByNameOrByTheLunarYearOfBirth) {
+TEST(Animals, ByName) {
     EXPECT_EQ(ParseAnimal("猪"), 11);
     EXPECT_EQ(ParseAnimal(" 亥猪 "), 11);
     EXPECT_EQ(ParseAnimal("属鼠"), 0);
@@ -180,18 +182,99 @@ TEST(Animals, ByNameOrByTheLunarYearOfBirth) {
     EXPECT_FALSE(ParseAnimal("子猪"));
     EXPECT_FALSE(ParseAnimal("猫"));
     EXPECT_FALSE(ParseAnimal(""));
-    // 1995 was 乙亥; 春节 1996 fell on 19 February, so the 18th is still 猪.
-    EXPECT_EQ(AnimalOfBirth(D(1995, 6, 1)), 11);
-    EXPECT_EQ(AnimalOfBirth(D(1996, 2, 18)), 11);
-    EXPECT_EQ(AnimalOfBirth(D(1996, 2, 19)), 0);
-    EXPECT_EQ(AnimalOfBirth(D(1901, 1, 1)), 0);  // lunar 1900, 庚子
-    EXPECT_FALSE(AnimalOfBirth(D(1900, 12, 31)));
-    EXPECT_FALSE(AnimalOfBirth(D(2051, 1, 1)));
-    EXPECT_EQ(AnimalOfTypedBirth(" 1996/2/18 ").animal, 11);
-    EXPECT_EQ(AnimalOfTypedBirth("1996-2-30").message,
-              "出生日期无效：1996-2-30（应为 YYYY-MM-DD）");
-    EXPECT_EQ(AnimalOfTypedBirth("1899-01-01").message,
-              "出生日期只能在 1901-01-01 至 2050-12-31 之间：1899-01-01");
+}
+
+// A birth as 择日 reads it: the animal of the year pillar, whose year begins at
+// 立春 (by its moment when the time is known, by its day otherwise), and the
+// day pillar. The moments of 立春: 1988-02-04 22:42:49, 1996-02-04 21:07:52,
+// 2023-02-04 10:42:33, 2024-02-04 16:27:08; 春节 fell on 1988-02-17,
+// 1996-02-19, 2023-01-22 and 2024-02-10. The day pillars are those of
+// `jixing-cli bazi` (1988-02-04 己丑, 02-05 庚寅; 1901-01-01 己卯).
+TEST(Births, TakeTheAnimalOfTheYearFromTheBeginningOfSpringAndTheDayPillar) {
+    constexpr int kRat = 0, kTiger = 2, kRabbit = 3, kDragon = 4, kPig = 11;
+    struct Case {
+        const char* date;
+        const char* time;
+        int animal;  // -1: refused
+        const char* dayPillar;
+        const char* text;  // the note or the message
+    };
+    const Case cases[] = {
+        {"1988-02-03", "", kRabbit, "戊子", ""},
+        {"1988-02-04", "22:42", kRabbit, "己丑", ""},  // a minute before the moment
+        {"1988-02-04", "22:43", kDragon, "己丑",
+         "1988-02-04 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},  // and the minute
+                                                                              // after
+        {"1988-02-04", "23:10", kDragon, "庚寅",
+         "1988-02-04 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},
+        {"1988-02-04", "", -1, "",
+         "1988-02-04 是立春，22:42:49 交节：此前出生属兔，此后属龙；请给出出生时间"},
+        {"1988-02-04", " ", -1, "", ""},
+        {"1988-02-10", "", kDragon, "乙未",
+         "1988-02-10 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},
+        {"1988-02-10", "08:30", kDragon, "乙未",
+         "1988-02-10 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},
+        {"1988-02-17", "", kDragon, "壬寅", ""},       // 春节: both years agree again
+        {"2024-02-04", "16:27", kRabbit, "戊戌", ""},  // 8 seconds before
+        {"2024-02-04", "16:28", kDragon, "戊戌",
+         "2024-02-04 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},
+        {"2024/2/4", "16：28", kDragon, "戊戌",
+         "2024-02-04 在立春之后、春节之前：按立春换年属龙（按农历年属兔）"},
+        {"1996-02-18", "", kRat, "",
+         "1996-02-18 在立春之后、春节之前：按立春换年属鼠（按农历年属猪）"},
+        {"1996-02-04", "21:07", kPig, "", ""},
+        {"2023-01-25", "", kTiger, "",
+         "2023-01-25 在春节之后、立春之前：按立春换年属虎（按农历年属兔）"},
+        {"1901-01-01", "", kRat, "己卯", ""},  // the solar year 1900, 庚子
+        {"2050-12-31", "23:59", 6, "", ""},    // 庚午, the next day's pillar (below)
+        {"1996-2-30", "", -1, "", "出生日期无效：1996-2-30（应为 YYYY-MM-DD）"},
+        {"1899-01-01", "", -1, "", "出生日期只能在 1901-01-01 至 2050-12-31 之间：1899-01-01"},
+        {"1988-02-10", "24:00", -1, "", "出生时间无效：24:00（应为 HH:MM，如 08:30）"},
+        {"1988-02-10", "12:60", -1, "", "出生时间无效：12:60（应为 HH:MM，如 08:30）"},
+        {"1988-02-10", "早上", -1, "", "出生时间无效：早上（应为 HH:MM，如 08:30）"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.date) + " " + c.time;
+        const PersonCheck check = PersonOfTypedBirth(c.date, c.time);
+        const std::string text = c.text;
+        if (c.animal < 0) {
+            EXPECT_FALSE(check.person) << what;
+            EXPECT_EQ(check.needsTime, check.message.find("立春，") != std::string::npos) << what;
+            if (!text.empty()) {
+                EXPECT_EQ(check.message, text) << what;
+            }
+            continue;
+        }
+        ASSERT_TRUE(check.person) << what << ": " << check.message;
+        EXPECT_EQ(check.person->animal, c.animal) << what;
+        if (*c.dayPillar != '\0') {
+            EXPECT_EQ(CycleName(check.person->dayPillar), c.dayPillar) << what;
+        }
+        EXPECT_EQ(check.note, text) << what;
+    }
+    // 23:00–23:59 takes the next day's pillar, also past the last day of the range.
+    EXPECT_EQ(PersonOfTypedBirth("2050-12-31", "23:59").person->dayPillar, DayCycle(D(2051, 1, 1)));
+    EXPECT_EQ(PersonOfTypedBirth("2050-12-31", "22:59").person->dayPillar,
+              DayCycle(D(2050, 12, 31)));
+    EXPECT_TRUE(PersonOfTypedBirth("1988-02-04", " ").needsTime);
+}
+
+TEST(Births, AsOneTextTheTimeFollowsTheDateAfterATOrABlank) {
+    const auto animal = [](const char* text) {
+        const PersonCheck check = PersonOfBirthText(text);
+        return check.person ? check.person->animal : -1;
+    };
+    EXPECT_EQ(animal("1988-02-04T22:42"), 3);
+    EXPECT_EQ(animal("1988-02-04T22:43"), 4);
+    EXPECT_EQ(animal(" 1988-02-04 22:43 "), 4);
+    EXPECT_EQ(animal("19880204t22:43"), 4);
+    EXPECT_EQ(animal("1988/2/4T8:05"), 3);
+    EXPECT_EQ(animal("1988-02-10"), 4);
+    EXPECT_TRUE(PersonOfBirthText("1988-02-04").needsTime);
+    EXPECT_EQ(PersonOfBirthText("1988-02-04T2243").message,
+              "出生时间无效：2243（应为 HH:MM，如 08:30）");
+    EXPECT_EQ(PersonOfBirthText("1988-02-04T").message, PersonOfBirthText("1988-02-04").message);
+    EXPECT_EQ(PersonOfBirthText("T22:43").message, "出生日期无效：（应为 YYYY-MM-DD）");
 }
 
 }  // namespace

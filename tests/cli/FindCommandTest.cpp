@@ -29,9 +29,10 @@ Outcome RunTool(const Arguments& args, const std::string& folder = GeneratedFold
 
 // Each day under the first rule it fails, then under every rule it fails.
 constexpr const char* kQuarterSummary =
-    "共90天，宜嫁娶32天，其中忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌1、三娘煞3，剩23天\n"
-    "各规则分别未通过的天数（一天可计入多条）：忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌2、"
-    "三娘煞4\n";
+    "共90天，宜嫁娶32天，其中忌0、彭祖百忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌1、三娘煞3，"
+    "剩23天\n"
+    "各规则分别未通过的天数（一天可计入多条）：忌0、彭祖百忌0、冲3、月破0、岁破2、四离0、四绝0、"
+    "杨公忌2、三娘煞4\n";
 
 TEST(FindCommand, PrintsTheDaysAsTabSeparatedLinesAndTheSummaryOnStandardError) {
     // 1995-06-01 lies in the lunar year 乙亥, a 猪 year; 结婚 is looked up as 嫁娶.
@@ -42,7 +43,7 @@ TEST(FindCommand, PrintsTheDaysAsTabSeparatedLinesAndTheSummaryOnStandardError) 
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[1],
               "2027-01-05\t星期二\t冬月廿八\t甲申\t危\t司命(黄道)\t虎(戊寅) 煞南\t宜嫁娶 · "
-              "黄道(司命) · 不冲猪");
+              "黄道(司命) · 不犯亥不嫁娶 · 不冲猪");
     EXPECT_EQ(o.err, kQuarterSummary);
     EXPECT_EQ(
         RunTool({"find", "嫁娶", "--from=2027-01-01", "--to=2027-03-31", "--animal", "猪"}).out,
@@ -81,7 +82,7 @@ TEST(FindCommand, WritesCsvAndICalendarThatReadBack) {
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[0][0], "日期");
     EXPECT_EQ(rows[2][0], "2027-01-05");
-    EXPECT_EQ(rows[2][7], "宜嫁娶 · 黄道(司命) · 不冲猪");
+    EXPECT_EQ(rows[2][7], "宜嫁娶 · 黄道(司命) · 不犯亥不嫁娶 · 不冲猪");
     EXPECT_EQ(csv.err, kQuarterSummary);
 
     Arguments icsArgs = range;
@@ -92,7 +93,9 @@ TEST(FindCommand, WritesCsvAndICalendarThatReadBack) {
     ASSERT_EQ(calendar.events.size(), 23u);
     EXPECT_EQ(calendar.events[1].at("DTSTART;VALUE=DATE"), "20270105");
     EXPECT_EQ(calendar.events[1].at("SUMMARY"), "宜嫁娶");
-    EXPECT_TRUE(calendar.events[1].at("DESCRIPTION").starts_with("宜嫁娶 · 黄道(司命) · 不冲猪\n"));
+    EXPECT_TRUE(calendar.events[1]
+                    .at("DESCRIPTION")
+                    .starts_with("宜嫁娶 · 黄道(司命) · 不犯亥不嫁娶 · 不冲猪\n"));
 
     // An everyday word names itself and the term each day suits.
     const Outcome move =
@@ -126,7 +129,7 @@ TEST(FindCommand, NoDayIsExitOne) {
         RunTool({"find", "嫁娶", "--from", "2027-01-14", "--to", "2027-01-14", "--animal", "猪"});
     EXPECT_EQ(o.code, kExitNotFound);
     EXPECT_EQ(o.out, "");
-    EXPECT_TRUE(o.err.starts_with("共1天，宜嫁娶1天，其中忌0、冲1、")) << o.err;
+    EXPECT_TRUE(o.err.starts_with("共1天，宜嫁娶1天，其中忌0、彭祖百忌0、冲1、")) << o.err;
     // It is 腊月初七, a 三娘煞 day too.
     EXPECT_NE(o.err.find("剩0天\n"), std::string::npos);
     EXPECT_TRUE(o.err.ends_with("冲1、月破0、岁破0、四离0、四绝0、杨公忌0、三娘煞1\n")) << o.err;
@@ -155,12 +158,86 @@ TEST(FindCommand, BadInputIsExitTwoWithAMessage) {
         {{"find", "嫁娶", "--format", "xml"}, "未知格式：xml"},
         {{"find", "嫁娶", "--fast"}, "未知选项：--fast"},
         {{"find", "嫁娶", "--loose=yes"}, "选项 --loose 不带取值"},
+        {{"find", "嫁娶", "--day-pillar=1"}, "选项 --day-pillar 不带取值"},
+        {{"find", "嫁娶", "--day-pillar"}, "--day-pillar 要用 --born 给出当事人的出生日期"},
+        {{"find", "嫁娶", "--day-pillar", "--animal", "猪"},
+         "--day-pillar 要用 --born 给出当事人的出生日期"},
+        {{"find", "嫁娶", "--born", "1988-02-04T24:00"},
+         "出生时间无效：24:00（应为 HH:MM，如 08:30）"},
+        {{"find", "嫁娶", "--born", "1988-02-04T8"}, "出生时间无效：8（应为 HH:MM，如 08:30）"},
+        // The day of 立春 needs the time, and says how to give it.
+        {{"find", "嫁娶", "--born", "1988-02-04"},
+         "1988-02-04 是立春，22:42:49 交节：此前出生属兔，此后属龙；请给出出生时间"
+         "（如 --born 1988-02-04T08:30）\n"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunTool(c.args);
         EXPECT_EQ(o.code, kExitBadInput) << c.message;
         EXPECT_EQ(o.out, "") << c.message;
         EXPECT_TRUE(o.err.starts_with(c.message)) << o.err;
+    }
+}
+
+// A person's animal is the year pillar's: 1988-02-10 falls after 立春 (02-04
+// 22:42:49) and before 春节 (02-17), a 龙 and not a 兔; the day of 立春 is told
+// by the minute of birth. --day-pillar also avoids the days that clash with
+// the person's day pillar (1988-02-04 己丑: 未 days; 02-10 乙未: 丑 days).
+TEST(FindCommand, ABirthIsReadByTheBeginningOfSpringAndItsDayPillar) {
+    const auto run = [](Arguments more) {
+        Arguments args = {"find", "搬家", "--from", "2027-01-01", "--to", "2027-03-31"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunTool(args);
+    };
+    struct Case {
+        Arguments born;
+        const char* spared;
+    };
+    const Case cases[] = {
+        {{"--born", "1988-02-10"}, "不冲龙"},
+        {{"--born", "1988/2/10"}, "不冲龙"},
+        {{"--born", "1988-02-04T22:42"}, "不冲兔"},
+        {{"--born", "1988-02-04T22:43"}, "不冲龙"},
+        {{"--born=1988-02-04 22:43"}, "不冲龙"},
+        {{"--born", "1988-02-04T22:42", "--born", "1988-02-04T22:43"}, "不冲兔、龙"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.born);
+        EXPECT_EQ(o.code, kExitOk) << c.born.back() << o.err;
+        for (const std::string& line : Lines(o.out))
+            EXPECT_TRUE(line.ends_with(std::string(" · ") + c.spared)) << line;
+    }
+    EXPECT_EQ(run({"--born", "1988-02-10"}).out, run({"--animal", "龙"}).out);
+
+    const Outcome pillar = run({"--born", "1988-02-04T22:42", "--day-pillar"});
+    EXPECT_EQ(pillar.code, kExitOk);
+    for (const std::string& line : Lines(pillar.out)) {
+        EXPECT_TRUE(line.ends_with(" · 不冲兔 · 不冲日柱(己丑)")) << line;
+        EXPECT_EQ(line.find("未\t"), std::string::npos) << line;  // no 未 day
+    }
+    EXPECT_TRUE(pillar.err.starts_with("共90天，宜移徙或入宅25天，其中忌0、冲1、冲日柱3、"))
+        << pillar.err;
+    // 23:00 and after take the next day's pillar.
+    EXPECT_NE(run({"--born", "1988-02-04T23:00", "--day-pillar"}).out.find("不冲日柱(庚寅)"),
+              std::string::npos);
+}
+
+TEST(FindCommand, PengZuIsOnUnlessLooseOrNoPengZu) {
+    const auto run = [](Arguments more) {
+        Arguments args = {"find", "签约", "--from", "2027-01-01", "--to", "2027-03-31"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunTool(args);
+    };
+    // 2027-03-01, 己卯, suits 立券, but 己不破券.
+    const Outcome usual = run({});
+    EXPECT_TRUE(usual.err.starts_with("共90天，宜立券或交易31天，其中忌0、彭祖百忌1、"))
+        << usual.err;
+    EXPECT_EQ(usual.out.find("2027-03-01"), std::string::npos);
+    EXPECT_EQ(Lines(usual.out).size(), 26u);
+    EXPECT_TRUE(Lines(usual.out)[0].ends_with("宜立券 · 不犯己不破券"));
+    for (const Outcome& without : {run({"--no-pengzu"}), run({"--loose"})}) {
+        EXPECT_NE(without.out.find("2027-03-01\t星期一\t正月廿四\t己卯"), std::string::npos);
+        EXPECT_EQ(without.err.find("彭祖"), std::string::npos) << without.err;
+        EXPECT_EQ(without.out.find("不犯"), std::string::npos);
     }
 }
 
@@ -185,11 +262,16 @@ TEST(FindCommand, AnUnreadableFileIsExitThree) {
 TEST(FindCommand, HelpListsFindAndFindsHelpExplainsTheOutput) {
     const Outcome help = RunTool({"--help"});
     EXPECT_NE(help.out.find("  find 事项 [--from 日期]"), std::string::npos);
+    EXPECT_NE(help.out.find("[--born 日期[T时间]]... [--loose] [--no-pengzu] [--day-pillar]"),
+              std::string::npos);
     const Outcome own = RunTool({"find", "--help"});
     EXPECT_EQ(own.code, kExitOk);
     for (const char* part :
-         {"开头带字节顺序标记（BOM）", "每个除去的日子只计入它未通过的第一条规则",
-          "各规则分别未通过的天数（一天可计入多条）", "破屋、坏垣是破日之事，不避月破"})
+         {"开头带字节顺序标记（BOM）",
+          "每个除去的日子只计入它未通过的第一条规则，次序为忌、彭祖百忌、冲、冲日柱、",
+          "各规则分别未通过的天数（一天可计入多条）", "破屋、坏垣是破日之事，不避月破",
+          "生肖按立春换年", "立春当天出生要带时间", "--no-pengzu 只不避彭祖百忌",
+          "--day-pillar 还避开与当事人日柱"})
         EXPECT_NE(own.out.find(part), std::string::npos) << part;
 }
 

@@ -69,7 +69,7 @@ TEST_F(PageCommandTest, PrintsTheKeysInOrderWithTheFilesFieldsAndTheComputedOnes
         {"农历", "三月十八"},
         {"干支", "庚寅年 辛巳月 丙午日"},  // as the file holds it
         {"生肖", "虎"},
-        {"节气", "距立夏还有4天"},
+        {"节气", "距立夏还有4天（5月5日 22:44）"},  // 立夏 began 2010-05-05 22:44:01
         {"宜", "祭祀 祈福"},
         {"忌", "动土 破土"},
         {"冲煞", "猴(戊申) 煞北"},
@@ -243,6 +243,34 @@ Arguments WithDate(const char* command, const char* date) {
         }
     }
     return args;
+}
+
+// 节气 gives a term's moment on its day and the next term's on the others. A
+// 宜 that contradicts itself (the 辰 month's 丙子) is printed as the table has
+// it, and the note goes to standard error so that the lines keep their keys.
+TEST(PageContract, TheTermsMomentAndTheNoteOnASelfContradictingYi) {
+    const auto page = [](const char* date) {
+        return test::RunCli(WithDate("page", date), GeneratedFolder());
+    };
+    const std::pair<const char*, const char*> terms[] = {
+        {"2024 12 6", "大雪 12月6日 23:17"},
+        {"2024 12 5", "距大雪还有1天（12月6日 23:17）"},
+        {"1917 12 7", "大雪 12月8日 00:01"},  // the calendar's day, the moment as it is
+        {"1979 1 21", "大寒 1月21日 00:00"},  // 1979-01-20 23:59:54, rounded
+    };
+    for (const auto& [date, text] : terms)
+        EXPECT_EQ(PageMap(page(date).out).at("节气"), text) << date;
+
+    const Outcome contradicting = page("2026 5 2");
+    EXPECT_EQ(contradicting.code, kExitOk);
+    EXPECT_EQ(Lines(contradicting.out).size(), 25u);
+    EXPECT_EQ(PageMap(contradicting.out).at("宜"),
+              "祭祀 祈福 求嗣 斋醮 纳采 订盟 开光 竖柱 上梁 开仓 出货财 盖屋 起基 定磉 安门 "
+              "诸事不宜 破土 入殓 启钻 谢土");
+    EXPECT_EQ(contradicting.err,
+              "此日宜忌表自相矛盾：宜中既有“诸事不宜”，又列有具体事项；吉日查询不取此日。\n");
+    EXPECT_EQ(page("2026 5 3").err, "");
+    EXPECT_EQ(page("2027 3 14").err, "");  // ends in 诸事不宜: "宜塞穴…，余事勿取"
 }
 
 TEST(PublishedDays, TheGeneratedPageAgreesWithPrintedAlmanacs) {

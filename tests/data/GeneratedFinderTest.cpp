@@ -2,10 +2,13 @@
 // by hand for a few of its days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "almanac/Activities.h"
+#include "almanac/AlmanacDay.h"
 #include "almanac/DayFinder.h"
 #include "common/ConnectionStrings.h"
 #include "platform/store/Lookups.h"
@@ -63,8 +66,8 @@ TEST(GeneratedFinder, AWeddingInTheFirstQuarterOf2027ForAPig) {
                          "2027-02-26", "2027-03-05", "2027-03-06", "2027-03-08", "2027-03-13",
                          "2027-03-16", "2027-03-17", "2027-03-28"}));
     EXPECT_EQ(SummaryText({{"嫁娶"}, {}, {kPig}, FindOptions{}}, result.summary),
-              "共90天，宜嫁娶32天，其中忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌1、三娘煞3，"
-              "剩23天");
+              "共90天，宜嫁娶32天，其中忌0、彭祖百忌0、冲3、月破0、岁破2、四离0、四绝0、杨公忌1、"
+              "三娘煞3，剩23天");
 
     ASSERT_GE(result.days.size(), 2u);
     const FoundDay& fifth = result.days[1];
@@ -74,7 +77,7 @@ TEST(GeneratedFinder, AWeddingInTheFirstQuarterOf2027ForAPig) {
     EXPECT_EQ(fifth.jianChu, "危");
     EXPECT_EQ(fifth.zhiShen, "司命(黄道)");
     EXPECT_EQ(fifth.cong, "虎(戊寅) 煞南");
-    EXPECT_EQ(ReasonsText(fifth), "宜嫁娶 · 黄道(司命) · 不冲猪");
+    EXPECT_EQ(ReasonsText(fifth), "宜嫁娶 · 黄道(司命) · 不犯亥不嫁娶 · 不冲猪");
     EXPECT_FALSE(fifth.hours.empty());
 
     // The removed days of the hand derivation are there without the rules.
@@ -86,6 +89,53 @@ TEST(GeneratedFinder, AWeddingInTheFirstQuarterOf2027ForAPig) {
     for (const char* removed : {"2027-01-14", "2027-03-11", "2027-03-18"})
         EXPECT_NE(std::find(looseDates.begin(), looseDates.end(), removed), looseDates.end())
             << removed;
+}
+
+// The table suits one 亥 row to 嫁娶, the 丑 month's 乙亥 (from 小寒 to 立春),
+// although its own 彭祖百忌 says 亥不嫁娶: 72 days of 1901–2050, 44 of which
+// the other rules kept. 彭祖百忌 takes those 44 away, and nothing else.
+TEST(GeneratedFinder, PengZuTakesAwayTheFortyFourWeddingsOfTheOxMonthsYiHaiDays) {
+    const DateRange all{kFirstFindDay, kLastFindDay};
+    FindOptions without;
+    without.pengZu = false;
+    const FindResult usual = Find({{"嫁娶"}, all, {}, FindOptions{}});
+    const FindResult unchecked = Find({{"嫁娶"}, all, {}, without});
+    EXPECT_EQ(usual.summary.removed[static_cast<std::size_t>(Rule::PengZu)], 72);
+    std::vector<std::string> kept;
+    for (const FoundDay& day : usual.days) kept.push_back(day.dateText);
+    int taken = 0;
+    for (const FoundDay& day : unchecked.days) {
+        if (std::binary_search(kept.begin(), kept.end(), day.dateText)) continue;
+        ++taken;
+        EXPECT_EQ(day.dayCycle, "乙亥") << day.dateText;
+        EXPECT_EQ(SolarMonthOf(day.date).branch, 1) << day.dateText;  // 丑
+    }
+    EXPECT_EQ(taken, 44);
+    EXPECT_EQ(unchecked.days.size(), usual.days.size() + 44);
+}
+
+// 77 days of 1901–2050, the 辰 month's 丙子, name activities after 诸事不宜:
+// the finder keeps them for none of these, the page notes it.
+TEST(GeneratedFinder, TheSelfContradictingDaysSuitNothing) {
+    Query query;
+    query.setConnectionString(MakeConnectionString(DataFolder(), "SanBirth.dll"));
+    OpenDayRange(query, "gn,suici,yi", "1901-01-01", "2050-12-31");
+    std::vector<std::string> contradicting;
+    for (; !query.atEnd(); query.next()) {
+        if (!YiContradictsItself(query.field("yi"))) continue;
+        contradicting.push_back(query.field("gn"));
+        const std::string suici = query.field("suici");
+        EXPECT_NE(suici.find("辰月 丙子日"), std::string::npos) << suici;
+    }
+    EXPECT_EQ(contradicting.size(), 77u);
+    for (const char* term : {"祭祀", "安门", "破土"}) {
+        const FindResult found =
+            Find({{term}, {kFirstFindDay, kLastFindDay}, {}, FindOptions::Loose()});
+        for (const FoundDay& day : found.days)
+            EXPECT_FALSE(
+                std::binary_search(contradicting.begin(), contradicting.end(), day.dateText))
+                << term << " " << day.dateText;
+    }
 }
 
 TEST(GeneratedFinder, TheWholeRangeIsReadInOneQueryAndEveryDayHasARow) {

@@ -1,7 +1,9 @@
 // The day finder's reading of what a user types: the activity, the range of
-// dates and a zodiac animal (one per line of the input). An activity is one or
-// two almanac terms or a message; a range lies within 1901–2050, ends no
-// earlier than it starts and reaches SQL as two bound YYYY-MM-DD texts.
+// dates, a zodiac animal and a birth as `--born` takes it (one per line of the
+// input). An activity is one or two almanac terms or a message; a range lies
+// within 1901–2050, ends no earlier than it starts and reaches SQL as two bound
+// YYYY-MM-DD texts; a birth is a person or a message, and only the day of 立春
+// asks for the time.
 #include "almanac/Activities.h"
 #include "almanac/DayFinder.h"
 #include "almanac/FindInput.h"
@@ -13,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace jx;
     using namespace jx::almanac;
-    const auto fields = fuzz::Fields(fuzz::Text(data, size), 4);
+    const auto fields = fuzz::Fields(fuzz::Text(data, size), 5);
 
     const ActivityChoice activity = ParseActivity(fields[0]);
     FUZZ_CHECK(activity.text == Trim(fields[0]));
@@ -38,5 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<int> animal = ParseAnimal(fields[3]);
     FUZZ_CHECK(!animal || (*animal >= 0 && *animal < 12));
+
+    const PersonCheck birth = PersonOfBirthText(fields[4]);
+    FUZZ_CHECK(birth.person.has_value() == birth.message.empty());
+    FUZZ_CHECK(!birth.needsTime ||
+               (!birth.person && birth.message.find("立春") != std::string::npos));
+    if (birth.person) {
+        FUZZ_CHECK(birth.person->animal >= 0 && birth.person->animal < 12);
+        FUZZ_CHECK(birth.person->dayPillar >= 0 && birth.person->dayPillar < 60);
+    }
     return 0;
 }

@@ -23,6 +23,23 @@ const clocks = ['23:00-00:59', '01:00-02:59', '03:00-04:59', '05:00-06:59', '07:
   '21:00-22:59'];
 const clean = (items) => [...new Set(items.map((s) => s.replace('馀', '余')))].join(' ');
 
+// "12月6日 23:17": a term's moment to the nearest minute, as the page gives it.
+function minuteText(moment) {
+  const t = new Date(Date.UTC(moment.getYear(), moment.getMonth() - 1, moment.getDay(),
+    moment.getHour(), moment.getMinute(), moment.getSecond() + 30));
+  const two = (n) => String(n).padStart(2, '0');
+  return `${t.getUTCMonth() + 1}月${t.getUTCDate()}日 ${two(t.getUTCHours())}:${two(t.getUTCMinutes())}`;
+}
+
+// Whether the term the 节气 field names begins within a few seconds of half a
+// minute: the library's moments and the program's (ERFA) lie up to 6 seconds
+// apart, enough to round to the neighbouring minute.
+function termNearHalfMinute(solar) {
+  const lunar = solar.getLunar();
+  const term = lunar.getCurrentJieQi() || lunar.getNextJieQi();
+  return Math.abs(term.getSolar().getSecond() - 30) <= 6;
+}
+
 function pageOf(solar) {
   const lunar = solar.getLunar();
   const fu = lunar.getFu();
@@ -35,7 +52,9 @@ function pageOf(solar) {
     干支: lunar.getYearInGanZhi() + '年 ' + lunar.getMonthInGanZhi() + '月 ' +
         lunar.getDayInGanZhi() + '日',
     生肖: lunar.getYearShengXiao(),
-    节气: term ? term : '距' + next.getName() + '还有' + next.getSolar().subtract(solar) + '天',
+    节气: term ? term + ' ' + minuteText(lunar.getCurrentJieQi().getSolar())
+        : '距' + next.getName() + '还有' + next.getSolar().subtract(solar) + '天（' +
+          minuteText(next.getSolar()) + '）',
     宜: clean(lunar.getDayYi()),
     忌: clean(lunar.getDayJi()),
     冲煞: lunar.getDayChongShengXiao() + '(' + lunar.getDayChongGan() + lunar.getDayChong() +
@@ -104,6 +123,9 @@ function inRestartedNineStarCount(solar) {
 function explain(field, solar) {
   if (field === '九星' && inRestartedNineStarCount(solar)) {
     return 'library restarts the nine stars on 1 January';
+  }
+  if (field === '节气' && termNearHalfMinute(solar)) {
+    return 'a moment within seconds of half a minute, rounded the other way';
   }
   const termFields = ['节气', '物候', '三伏数九', '干支', '宜', '忌', '吉神', '凶神', '值神', '建除'];
   if (termFields.includes(field) && nearDisputedTerm(solar, 30, 70)) {

@@ -25,6 +25,7 @@
 #include "calendar/DateWinParts.h"
 #include "pairings/UntOnther.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/Typing.h"
@@ -95,6 +96,8 @@ struct Effects {
     std::vector<std::tuple<QString, QString, QString>> topicWindows;
     int dayViews = 0;
     std::size_t questions = 0;
+    QString script;  // the script chosen and remembered, when one was
+
 
     bool operator==(const Effects&) const = default;
     bool empty() const { return *this == Effects{}; }
@@ -144,6 +147,8 @@ protected:
         fake->openedUrls.clear();
         fake->modalWindows.clear();
         fake->questions.clear();
+        UseScript(Script::Simplified);
+        fake->settings.clear();
         act();
         QApplication::processEvents();
         Effects effects;
@@ -175,6 +180,11 @@ protected:
         }
         effects.dayViews = static_cast<int>(window->findChildren<TFormHuangdao*>().size());
         effects.questions = fake->questions.size();
+        if (fake->settings.contains(QStringLiteral("script"))) {
+            effects.script = fake->settings[QStringLiteral("script")];
+            EXPECT_EQ(effects.script, ToQString(ScriptName(ProgramScript())));
+        }
+        UseScript(Script::Simplified);
         return effects;
     }
 
@@ -217,6 +227,9 @@ protected:
             case CommandKind::WeatherLore:
                 effects.topicWindows = {{QStringLiteral("WeatherLoreWindow"),
                                          ToQString(info.target), ToQString(topic)}};
+                break;
+            case CommandKind::Script:
+                effects.script = ToQString(topic);
                 break;
         }
         return effects;

@@ -16,7 +16,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "almanac/DateLists.h"
@@ -299,6 +301,11 @@ void TFrmmain::retranslate() {
     }
     for (std::size_t i = 0; i < kTabPages.size(); ++i)
         RzPageControl1->setTabText(static_cast<int>(i), caption(kTabPages[i].caption));
+    // Qt names the tab bar's scroll buttons only when it makes them.
+    for (auto* scroll : RzPageControl1->tabBar()->findChildren<QToolButton*>())
+        scroll->setAccessibleName(scroll->objectName() == QLatin1String("ScrollLeftButton")
+                                      ? QTabBar::tr("Scroll Left")
+                                      : QTabBar::tr("Scroll Right"));
     RzStatusPane1->setText(ShownText(publisher::kWelcomeLine));
 }
 

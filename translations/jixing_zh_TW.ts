@@ -9,6 +9,83 @@
     </message>
 </context>
 <context>
+    <name>jx::DreamWindow</name>
+    <message>
+        <source>请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。</source>
+        <translation type="unfinished">請輸入夢中見到的人、物或事，例如“蛇”“掉牙”“下雨”，相關的條目會隨著輸入列出；也可以輸入整句夢境，如“夢見大蛇追我”，或在左邊按類別瀏覽。</translation>
+    </message>
+    <message>
+        <source>解说依民间《周公解梦》一类的传统，用现代语言写成；这些是流传的民俗说法，仅供消遣参考。</source>
+        <translation type="unfinished">解說依民間《周公解夢》一類的傳統，用現代語言寫成；這些是流傳的民俗說法，僅供消遣參考。</translation>
+    </message>
+    <message>
+        <source>周公解析</source>
+        <translation type="unfinished">周公解析</translation>
+    </message>
+    <message>
+        <source>解梦全书</source>
+        <translation type="unfinished">解夢全書</translation>
+    </message>
+    <message>
+        <source>梦见：</source>
+        <translation type="unfinished">夢見：</translation>
+    </message>
+    <message>
+        <source>梦见</source>
+        <translation type="unfinished">夢見</translation>
+    </message>
+    <message>
+        <source>输入梦中的人、物或事，如：蛇、掉牙、下雨</source>
+        <translation type="unfinished">輸入夢中的人、物或事，如：蛇、掉牙、下雨</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation type="unfinished">類別</translation>
+    </message>
+    <message>
+        <source>条目</source>
+        <translation type="unfinished">條目</translation>
+    </message>
+    <message>
+        <source>解说</source>
+        <translation type="unfinished">解說</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>无法读取解梦词典</source>
+        <translation type="unfinished">無法讀取解夢詞典</translation>
+    </message>
+    <message>
+        <source>无法读取解梦词典。</source>
+        <translation type="unfinished">無法讀取解夢詞典。</translation>
+    </message>
+    <message>
+        <source>找到 %1 条</source>
+        <translation type="unfinished">找到 %1 條</translation>
+    </message>
+    <message>
+        <source>没有找到</source>
+        <translation type="unfinished">沒有找到</translation>
+    </message>
+    <message>
+        <source>%1：%2 条</source>
+        <translation type="unfinished">%1：%2 條</translation>
+    </message>
+    <message>
+        <source>【%1】
+类别：%2</source>
+        <translation type="unfinished">【%1】
+類別：%2</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;又称：</source>
+        <translation type="unfinished">　　又稱：</translation>
+    </message>
+</context>
+<context>
     <name>jx::QtPlatform</name>
     <message>
         <source>提示</source>
@@ -135,7 +212,7 @@
     </message>
     <message>
         <source>占四季甲子日雨</source>
-        <translation type="unfinished">佔四季甲子日雨</translation>
+        <translation type="unfinished">占四季甲子日雨</translation>
     </message>
     <message>
         <source>占立春 春分日</source>
@@ -259,7 +336,7 @@
     </message>
     <message>
         <source>二十八宿值日占...</source>
-        <translation type="unfinished">二十八宿值日佔...</translation>
+        <translation type="unfinished">二十八宿值日占...</translation>
     </message>
     <message>
         <source>金符经</source>

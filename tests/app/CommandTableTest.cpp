@@ -77,8 +77,9 @@ TEST(CommandTable, MenusHoldEveryItemInOrderWithSeparatorsAndTheSubmenu) {
     }
     const Lines expected = Join({
         // 简繁体 is beyond the system's forms.
-        {"系统(&S)", "  简繁体 >", "    简体 = ScriptClick(hans)", "    繁體（台灣） = ScriptClick(tw)",
-         "    繁體（香港） = ScriptClick(hk)", "  ----", "  退出系统 = dxBarButton5Click"},
+        {"系统(&S)", "  简繁体 >", "    简体 = ScriptClick(hans)",
+         "    繁體（台灣） = ScriptClick(tw)", "    繁體（香港） = ScriptClick(hk)", "  ----",
+         "  退出系统 = dxBarButton5Click"},
         {"吉日(&D)", "  黄道吉日 = dxBarButton171Click", "  吉日查询 = DayFinderClick", "  ----"},
         Finders({{"开市吉日", "开市"},
                  {"交易吉日", "交易"},

@@ -98,7 +98,6 @@ struct Effects {
     std::size_t questions = 0;
     QString script;  // the script chosen and remembered, when one was
 
-
     bool operator==(const Effects&) const = default;
     bool empty() const { return *this == Effects{}; }
 };

@@ -3,13 +3,19 @@
 #include "common/Publisher.h"
 #include "platform/ChineseDesktop.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("吉星择日"));
     UseChineseDesktop(*this);
+    // The script last chosen, else the locale's; Simplified, with the reason
+    // shown, when its files are missing.
+    if (const auto failure = UseScript(StartScript(platform())))
+        platform().showInfo(ToQString(*failure));
     // Lets the desktop match the windows to the installed menu entry and icon.
     setDesktopFileName(ToQString(publisher::kAppId));
 }

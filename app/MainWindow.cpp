@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,7 +16,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "almanac/DateLists.h"
@@ -32,6 +35,7 @@
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 #include "weatherlore/WeatherLoreWindow.h"
@@ -46,9 +50,8 @@ constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 320;
 constexpr int kScrollBoxWidth = 186;
 
-QPushButton* panelButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                         const char* colour) {
-    QPushButton* b = PlaceButton(parent, name, text, geometry);
+QPushButton* panelButton(QWidget* parent, const char* name, QRect geometry, const char* colour) {
+    QPushButton* b = PlaceButton(parent, name, QString(), geometry);
     b->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
     SetTextColour(b, QColor(QLatin1String(colour)));
     return b;
@@ -58,7 +61,6 @@ QPushButton* panelButton(QWidget* parent, const char* name, const QString& text,
 
 TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Frmmain"));
-    setWindowTitle(QStringLiteral("吉星择日通"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
@@ -104,7 +106,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     status->setObjectName(QStringLiteral("RzStatusBar1"));
     status->setFixedHeight(20);
     status->setSizeGripEnabled(false);
-    RzStatusPane1 = new QLabel(ToQString(publisher::kWelcomeLine), status);
+    RzStatusPane1 = new QLabel(status);
     RzStatusPane1->setObjectName(QStringLiteral("RzStatusPane1"));
     RzStatusPane1->setTextFormat(Qt::PlainText);
     SetTextColour(RzStatusPane1, QColor(0x00, 0x00, 0x80));
@@ -112,6 +114,7 @@ TFrmmain::TFrmmain(QWidget* parent) : QMainWindow(parent) {
     setStatusBar(status);
 
     buildMenus();
+    retranslate();
     // Smaller keeps the date selection and its buttons whole; the tabs scroll.
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     CentreOnScreen(*this);
@@ -128,30 +131,29 @@ void TFrmmain::buildTopPanel() {
 
     // The controls sit right of the title painted on the banner.
     constexpr int x = 300;
-    QLabel* prompt = PlaceLabel(RzPanel1, "RzLabel1", QStringLiteral("选择黄历："), x, 15);
+    QLabel* prompt = PlaceLabel(RzPanel1, "RzLabel1", QString(), x, 15);
+    setCaption(prompt, QT_TR_NOOP("选择黄历："));
     const DateLists lists = CreateDateLists(RzPanel1);
     SYear = lists.year;
     SMonth = lists.month;
     Sday = lists.day;
     SYear->setGeometry(x + 68, 11, 54, 20);
-    QLabel* yearLabel = PlaceLabel(RzPanel1, "Label15", QStringLiteral("年"), x + 124, 15);
+    QLabel* yearLabel = PlaceLabel(RzPanel1, "Label15", QString(), x + 124, 15);
+    setCaption(yearLabel, QT_TR_NOOP("年"));
     SMonth->setGeometry(x + 140, 11, 42, 20);
-    QLabel* monthLabel = PlaceLabel(RzPanel1, "Label16", QStringLiteral("月"), x + 184, 15);
+    QLabel* monthLabel = PlaceLabel(RzPanel1, "Label16", QString(), x + 184, 15);
+    setCaption(monthLabel, QT_TR_NOOP("月"));
     Sday->setGeometry(x + 200, 11, 41, 20);
-    QLabel* dayLabel = PlaceLabel(RzPanel1, "Label17", QStringLiteral("日"), x + 243, 15);
+    QLabel* dayLabel = PlaceLabel(RzPanel1, "Label17", QString(), x + 243, 15);
+    setCaption(dayLabel, QT_TR_NOOP("日"));
     for (QLabel* l : {prompt, yearLabel, monthLabel, dayLabel})
         SetTextColour(l, QColor(0xFF, 0xF3, 0xC8));
 
-    RzButton57 = panelButton(RzPanel1, "RzButton57", QStringLiteral("查询"), {x + 262, 9, 66, 24},
-                             "#0000FF");
-    RzButton56 =
-        panelButton(RzPanel1, "RzButton56", QStringLiteral("本日吉日"), {x, 48, 78, 24}, "#FF0000");
-    RzButton4 = panelButton(RzPanel1, "RzButton4", QStringLiteral("客户服务"), {x + 84, 48, 78, 24},
-                            "#FF0000");
-    RzButton60 = panelButton(RzPanel1, "RzButton60", QStringLiteral("软件主页"),
-                             {x + 168, 48, 78, 24}, "#FF0000");
-    RzButton59 = panelButton(RzPanel1, "RzButton59", QStringLiteral("QQ对话"),
-                             {x + 252, 48, 78, 24}, "#FF0000");
+    RzButton57 = panelButton(RzPanel1, "RzButton57", {x + 262, 9, 66, 24}, "#0000FF");
+    RzButton56 = panelButton(RzPanel1, "RzButton56", {x, 48, 78, 24}, "#FF0000");
+    RzButton4 = panelButton(RzPanel1, "RzButton4", {x + 84, 48, 78, 24}, "#FF0000");
+    RzButton60 = panelButton(RzPanel1, "RzButton60", {x + 168, 48, 78, 24}, "#FF0000");
+    RzButton59 = panelButton(RzPanel1, "RzButton59", {x + 252, 48, 78, 24}, "#FF0000");
 
     // Enter in a list runs 查询, as Enter in the day view's lists runs 测算.
     // The key reaches the list's edit and then the list: it is taken at the
@@ -161,9 +163,11 @@ void TFrmmain::buildTopPanel() {
         list->lineEdit()->installEventFilter(this);
     }
 
-    for (const ButtonEntry& entry : kTopPanelButtons)
-        bindCommand(RzPanel1->findChild<QPushButton*>(ToQString(entry.name)), &QPushButton::clicked,
-                    entry.command);
+    for (const ButtonEntry& entry : kTopPanelButtons) {
+        auto* button = RzPanel1->findChild<QPushButton*>(ToQString(entry.name));
+        setCaption(button, entry.caption);
+        bindCommand(button, &QPushButton::clicked, entry.command);
+    }
 }
 
 void TFrmmain::buildTabs() {
@@ -179,14 +183,15 @@ void TFrmmain::buildTabs() {
             const ButtonEntry& entry = page.buttons[i];
             const int column = static_cast<int>(i) % page.columns;
             const int row = static_cast<int>(i) / page.columns;
-            auto* button = new QPushButton(ToQString(entry.caption), panel);
+            auto* button = new QPushButton(panel);
             button->setObjectName(ToQString(entry.name));
+            setCaption(button, entry.caption);
             button->setGeometry(1 + column * page.buttonWidth, 2 + row * pitch, page.buttonWidth,
                                 page.buttonHeight);
             bindCommand(button, &QPushButton::clicked, entry.command, entry.activity);
         }
         panel->setMinimumSize(2 + page.columns * page.buttonWidth, 4 + rows * pitch);
-        RzPageControl1->addTab(panel, ToQString(page.caption));
+        RzPageControl1->addTab(panel, QString());
     }
     RzPageControl1->setCurrentIndex(0);
 }
@@ -211,7 +216,7 @@ void TFrmmain::Execute(Command command, std::string_view argument) {
             RzButton56Click();
             return;
         case CommandKind::OmenPage:
-            ShowOmenPage(ToQString(info.target), info.omenPage, this);
+            ShowOmenPage(tr(info.target.data()), info.omenPage, this);
             return;
         case CommandKind::ModalWindow:
             featureWindows_.open(command);
@@ -220,7 +225,7 @@ void TFrmmain::Execute(Command command, std::string_view argument) {
             platform().openUrl(ToQString(info.target));
             return;
         case CommandKind::Notice:
-            ShowInfo(info.target);
+            ShowInfo(tr(info.target.data()));
             return;
         case CommandKind::Exit:
             dxBarButton5Click();
@@ -234,25 +239,79 @@ void TFrmmain::Execute(Command command, std::string_view argument) {
         case CommandKind::WeatherLore:
             OpenWeatherLore(this, argument);
             return;
+        case CommandKind::Script:
+            if (const auto script = ScriptNamed(argument)) ChooseScript(*script, platform());
+            for (QAction* entry : scripts_->actions())
+                entry->setChecked(entry->data().toString() ==
+                                  ToQString(ScriptName(ProgramScript())));
+            return;
     }
 }
 
 void TFrmmain::buildMenus() {
     menuBar()->setObjectName(QStringLiteral("dxBarManager1"));
-    for (const Menu& menu : kMenus)
-        addMenuEntries(menuBar()->addMenu(ToQString(menu.caption)), menu.entries);
+    scripts_ = new QActionGroup(this);
+    for (const Menu& menu : kMenus) {
+        QMenu* built = menuBar()->addMenu(QString());
+        setCaption(built, menu.caption);
+        addMenuEntries(built, menu.entries);
+    }
 }
 
 void TFrmmain::addMenuEntries(QMenu* menu, std::span<const MenuEntry> entries) {
     for (const MenuEntry& entry : entries) {
         if (entry.separatorBefore) menu->addSeparator();
         if (!entry.submenu.empty()) {
-            addMenuEntries(menu->addMenu(ToQString(entry.caption)), entry.submenu);
+            QMenu* submenu = menu->addMenu(QString());
+            setCaption(submenu, entry.caption);
+            addMenuEntries(submenu, entry.submenu);
             continue;
         }
-        bindCommand(menu->addAction(ToQString(entry.caption)), &QAction::triggered, entry.command,
-                    entry.argument());
+        QAction* action = menu->addAction(QString());
+        setCaption(action, entry.caption);
+        if (entry.command == Command::ChooseScript) {
+            action->setCheckable(true);
+            action->setData(ToQString(entry.topic));
+            action->setChecked(entry.topic == ScriptName(ProgramScript()));
+            scripts_->addAction(action);
+        }
+        bindCommand(action, &QAction::triggered, entry.command, entry.argument());
     }
+}
+
+void TFrmmain::setCaption(QObject* object, std::string_view source) {
+    captioned_.push_back({object, source});
+}
+
+void TFrmmain::retranslate() {
+    // The sources are string literals of the tables and of this file.
+    const auto caption = [](std::string_view source) { return tr(source.data()); };
+    setWindowTitle(tr("吉星择日通"));
+    for (const Captioned& entry : captioned_) {
+        if (auto* action = qobject_cast<QAction*>(entry.object)) {
+            action->setText(caption(entry.source));
+        } else if (auto* menu = qobject_cast<QMenu*>(entry.object)) {
+            menu->setTitle(caption(entry.source));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(entry.object)) {
+            button->setText(caption(entry.source));
+        } else if (auto* label = qobject_cast<QLabel*>(entry.object)) {
+            label->setText(caption(entry.source));
+            label->adjustSize();
+        }
+    }
+    for (std::size_t i = 0; i < kTabPages.size(); ++i)
+        RzPageControl1->setTabText(static_cast<int>(i), caption(kTabPages[i].caption));
+    // Qt names the tab bar's scroll buttons only when it makes them.
+    for (auto* scroll : RzPageControl1->tabBar()->findChildren<QToolButton*>())
+        scroll->setAccessibleName(scroll->objectName() == QLatin1String("ScrollLeftButton")
+                                      ? QTabBar::tr("Scroll Left")
+                                      : QTabBar::tr("Scroll Right"));
+    RzStatusPane1->setText(ShownText(publisher::kWelcomeLine));
+}
+
+void TFrmmain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
 }
 
 bool TFrmmain::eventFilter(QObject* watched, QEvent* event) {
@@ -299,8 +358,7 @@ void TFrmmain::RzButton56Click() {
 }
 
 bool TFrmmain::ConfirmExit() {
-    if (!platform().askYesNo(QStringLiteral("询问"), QStringLiteral("您是否确定要退出系统？")))
-        return false;
+    if (!platform().askYesNo(tr("询问"), tr("您是否确定要退出系统？"))) return false;
     platform().openUrl(ToQString(publisher::kHomePage));
     exitConfirmed_ = true;
     QApplication::quit();

@@ -2,12 +2,15 @@
 // The main window: the date selection that opens the almanac day view, the
 // commands of the menu bar and the left tabs, and the exit question.
 #include <QMainWindow>
+#include <QPointer>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "app/CommandTable.h"
 #include "app/FeatureWindows.h"
 
+class QActionGroup;
 class QCloseEvent;
 class QComboBox;
 class QFrame;
@@ -38,6 +41,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A change of script sets every caption again.
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -52,6 +57,10 @@ private:
     template <class Control, class Signal>
     void bindCommand(Control* control, Signal signal, Command command,
                      std::string_view argument = {});
+    // Sets the caption of a control, an action or a menu from its Simplified
+    // source, and again whenever the script changes.
+    void setCaption(QObject* object, std::string_view source);
+    void retranslate();
     void RzButton57Click();    // "查询"
     void RzButton56Click();    // "本日吉日"
     void dxBarButton5Click();  // "退出"
@@ -69,6 +78,12 @@ private:
     QTabWidget* RzPageControl1;
     QLabel* RzStatusPane1;
 
+    struct Captioned {
+        QPointer<QObject> object;
+        std::string_view source;
+    };
+    std::vector<Captioned> captioned_;
+    QActionGroup* scripts_ = nullptr;  // the entries of 简繁体, one checked
     bool shown_ = false;
     bool exitConfirmed_ = false;
     FeatureWindows featureWindows_{this};

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Script.h"
+
 namespace jx::cli {
 
 struct Context {
@@ -15,6 +17,8 @@ struct Context {
     std::chrono::year_month_day today;
     std::ostream& out;
     std::ostream& err;
+    // The script of the output when no --script is given: the locale's.
+    Script script = Script::Simplified;
 };
 
 using Arguments = std::vector<std::string>;
@@ -48,7 +52,10 @@ int DisplayWidth(std::string_view text);
 // Every command the tool knows, in the order --help lists them.
 const std::vector<Command>& Commands();
 
-// Runs the tool on argv-style arguments (without the program name).
+// Runs the tool on argv-style arguments (without the program name): an
+// optional "--script hans|tw|hk", then a command. The output is written in the
+// script; Chinese arguments are read in their Simplified form, whichever
+// script they are typed in.
 int Run(const Arguments& args, Context& context);
 
 }  // namespace jx::cli

@@ -13,6 +13,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -26,12 +27,14 @@ constexpr int kBottomHeight = 36;
 constexpr int kCategoryWidth = 110;
 constexpr int kSubjectWidth = 150;
 
-const QString kEmptySearchHint = QStringLiteral(
-    "请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；"
-    "也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。");
+constexpr const char* kEmptySearchHint =
+    QT_TRANSLATE_NOOP("jx::DreamWindow",
+                      "请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；"
+                      "也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。");
 
 // The folk note the window shows once, under the lists.
-const QString kFolkNote = QStringLiteral(
+constexpr const char* kFolkNote = QT_TRANSLATE_NOOP(
+    "jx::DreamWindow",
     "解说依民间《周公解梦》一类的传统，用现代语言写成；这些是流传的民俗说法，仅供消遣参考。");
 
 QListWidget* PlaceList(QWidget* parent, const char* name, const QString& accessibleName,
@@ -51,8 +54,7 @@ DreamWindow::DreamWindow(Start start, QWidget* parent)
 DreamWindow::DreamWindow(Start start, std::string connectionString, QWidget* parent)
     : QDialog(parent), start_(start), connectionString_(std::move(connectionString)) {
     setObjectName(QStringLiteral("FormDream"));
-    setWindowTitle(start == Start::Search ? QStringLiteral("周公解析")
-                                          : QStringLiteral("解梦全书"));
+    setWindowTitle(start == Start::Search ? tr("周公解析") : tr("解梦全书"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -63,12 +65,12 @@ DreamWindow::DreamWindow(Start start, std::string connectionString, QWidget* par
     auto* panel =
         new GradientPanel(this, "SearchPanel", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, kWidth, kPanelHeight);
-    PlaceLabel(panel, "SearchCaption", QStringLiteral("梦见："), QRect(10, 10, 44, 20), QColor(),
+    PlaceLabel(panel, "SearchCaption", tr("梦见："), QRect(10, 10, 44, 20), QColor(),
                Qt::AlignLeft | Qt::AlignVCenter);
     searchEdit_ = new QLineEdit(panel);
     searchEdit_->setObjectName(QStringLiteral("SearchEdit"));
-    searchEdit_->setAccessibleName(QStringLiteral("梦见"));
-    searchEdit_->setPlaceholderText(QStringLiteral("输入梦中的人、物或事，如：蛇、掉牙、下雨"));
+    searchEdit_->setAccessibleName(tr("梦见"));
+    searchEdit_->setPlaceholderText(tr("输入梦中的人、物或事，如：蛇、掉牙、下雨"));
     searchEdit_->setClearButtonEnabled(true);
     searchEdit_->setMaxLength(100);
     searchEdit_->setGeometry(54, 9, 300, 22);
@@ -76,22 +78,22 @@ DreamWindow::DreamWindow(Start start, std::string connectionString, QWidget* par
                           QColor(), Qt::AlignLeft | Qt::AlignVCenter);
 
     const int listHeight = kHeight - kPanelHeight - kBottomHeight;
-    categories_ = PlaceList(this, "CategoryList", QStringLiteral("类别"),
+    categories_ = PlaceList(this, "CategoryList", tr("类别"),
                             QRect(0, kPanelHeight, kCategoryWidth, listHeight));
-    subjects_ = PlaceList(this, "SubjectList", QStringLiteral("条目"),
+    subjects_ = PlaceList(this, "SubjectList", tr("条目"),
                           QRect(kCategoryWidth, kPanelHeight, kSubjectWidth, listHeight));
     reading_ = new QPlainTextEdit(this);
     reading_->setObjectName(QStringLiteral("ReadingMemo"));
-    reading_->setAccessibleName(QStringLiteral("解说"));
+    reading_->setAccessibleName(tr("解说"));
     reading_->setReadOnly(true);
     reading_->setGeometry(kCategoryWidth + kSubjectWidth, kPanelHeight,
                           kWidth - kCategoryWidth - kSubjectWidth, listHeight);
 
-    note_ = PlaceLabel(this, "NoteLabel", kFolkNote,
+    note_ = PlaceLabel(this, "NoteLabel", tr(kFolkNote),
                        QRect(8, kHeight - kBottomHeight, kWidth - 110, kBottomHeight),
                        QColor(0x60, 0x60, 0x60), Qt::AlignLeft | Qt::AlignVCenter);
     note_->setWordWrap(true);
-    closeButton_ = PlaceButton(this, "CloseButton", QStringLiteral("关闭"),
+    closeButton_ = PlaceButton(this, "CloseButton", tr("关闭"),
                                QRect(kWidth - 90, kHeight - kBottomHeight + 6, 80, 25));
     closeButton_->setAutoDefault(false);
 
@@ -124,19 +126,19 @@ void DreamWindow::FormShow() {
     } catch (const std::exception& error) {
         // The window says why it has nothing to show, naming the file.
         searchEdit_->setEnabled(false);
-        showMessage(QStringLiteral("无法读取解梦词典"),
-                    QStringLiteral("无法读取解梦词典。\n\n") + QString::fromUtf8(error.what()));
+        showMessage(tr("无法读取解梦词典"),
+                    tr("无法读取解梦词典。") + QStringLiteral("\n\n") + ShownText(error.what()));
         return;
     }
     for (const std::string& category : dictionary_.categories())
         categories_->addItem(QStringLiteral("%1（%2）")
-                                 .arg(ToQString(category))
+                                 .arg(ShownText(category))
                                  .arg(dictionary_.inCategory(category).size()));
     if (start_ == Start::Browse) {
         categories_->setCurrentRow(0);
         categories_->setFocus();
     } else {
-        showMessage(QString(), kEmptySearchHint);
+        showMessage(QString(), tr(kEmptySearchHint));
         searchEdit_->setFocus();
     }
 }
@@ -148,10 +150,11 @@ void DreamWindow::search(const QString& text) {
         const QSignalBlocker blocker(categories_);
         categories_->setCurrentRow(-1);
     }
-    const std::string typed = text.toStdString();
+    // Typed in either script; the dictionary is Simplified.
+    const std::string typed = TypedText(text);
     if (dreams::DreamSearchWords(typed).empty()) {
         listSubjects({}, false);
-        showMessage(QString(), kEmptySearchHint);
+        showMessage(QString(), tr(kEmptySearchHint));
         return;
     }
     std::vector<std::size_t> found;
@@ -161,15 +164,15 @@ void DreamWindow::search(const QString& text) {
         found.push_back(match.subject);
         // A subject found by another word for it says which: 牛（水牛）.
         labels << (match.alias < 0
-                       ? ToQString(subject.title)
+                       ? ShownText(subject.title)
                        : QStringLiteral("%1（%2）")
-                             .arg(ToQString(subject.title),
-                                  ToQString(
+                             .arg(ShownText(subject.title),
+                                  ShownText(
                                       subject.aliases[static_cast<std::size_t>(match.alias)])));
     }
     if (!found.empty()) {
         listSubjects(found, true, labels);
-        summary_->setText(QStringLiteral("找到 %1 条").arg(found.size()));
+        summary_->setText(tr("找到 %1 条").arg(found.size()));
         return;
     }
     // Nothing found: the close subjects in the list, to be chosen, and why in the memo.
@@ -177,7 +180,7 @@ void DreamWindow::search(const QString& text) {
     std::vector<std::string> titles;
     for (std::size_t subject : close) titles.push_back(dictionary_.subjects()[subject].title);
     listSubjects(close, false);
-    showMessage(QStringLiteral("没有找到"), ToQString(dreams::NoMatchText(typed, titles)));
+    showMessage(tr("没有找到"), ShownText(dreams::NoMatchText(typed, titles)));
 }
 
 void DreamWindow::browse(int categoryRow) {
@@ -189,7 +192,7 @@ void DreamWindow::browse(int categoryRow) {
     const std::string& category = dictionary_.categories()[static_cast<std::size_t>(categoryRow)];
     const std::vector<std::size_t> subjects = dictionary_.inCategory(category);
     listSubjects(subjects, true);
-    summary_->setText(QStringLiteral("%1：%2 条").arg(ToQString(category)).arg(subjects.size()));
+    summary_->setText(tr("%1：%2 条").arg(ShownText(category)).arg(subjects.size()));
 }
 
 void DreamWindow::listSubjects(const std::vector<std::size_t>& subjects, bool select,
@@ -200,7 +203,7 @@ void DreamWindow::listSubjects(const std::vector<std::size_t>& subjects, bool se
         listed_ = subjects;
         for (std::size_t row = 0; row < subjects.size(); ++row)
             subjects_->addItem(labels.isEmpty()
-                                   ? ToQString(dictionary_.subjects()[subjects[row]].title)
+                                   ? ShownText(dictionary_.subjects()[subjects[row]].title)
                                    : labels[static_cast<qsizetype>(row)]);
     }
     if (select && !subjects.empty()) {
@@ -213,11 +216,11 @@ void DreamWindow::showSubject(int row) {
     if (row < 0 || row >= static_cast<int>(listed_.size())) return;
     const dreams::DreamSubject& subject =
         dictionary_.subjects()[listed_[static_cast<std::size_t>(row)]];
-    QString text = QStringLiteral("【%1】\n类别：%2")
-                       .arg(ToQString(subject.title), ToQString(subject.category));
+    QString text =
+        tr("【%1】\n类别：%2").arg(ShownText(subject.title), ShownText(subject.category));
     if (!subject.aliases.empty())
-        text += QStringLiteral("　　又称：") + ToQString(dreams::JoinAliases(subject.aliases));
-    reading_->setPlainText(text + QStringLiteral("\n\n") + ToQString(subject.reading));
+        text += tr("　　又称：") + ShownText(dreams::JoinAliases(subject.aliases));
+    reading_->setPlainText(text + QStringLiteral("\n\n") + ShownText(subject.reading));
 }
 
 void DreamWindow::showMessage(const QString& summary, const QString& text) {

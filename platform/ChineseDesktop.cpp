@@ -1,11 +1,11 @@
 #include "platform/ChineseDesktop.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 #include <string_view>
 
 #include "platform/Fonts.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
@@ -31,32 +31,19 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
         for (const QtText& text : kMissingQtTexts)
-            if (text.context == context && text.source == source)
-                return QString::fromUtf8(text.chinese.data(),
-                                         static_cast<qsizetype>(text.chinese.size()));
+            if (text.context == context && text.source == source) return ShownText(text.chinese);
         return {};
     }
 };
 
 }  // namespace
 
-QLocale ProgramLocale() {
-    return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
-}
-
 bool UseChineseDesktop(QApplication& app) {
     QApplication::setFont(WindowFont(QStringLiteral("宋体"), 12));
-    // Chinese whatever the desktop's language: the program's own texts are.
-    QLocale::setDefault(ProgramLocale());
     QApplication::installTranslator(new MissingQtTexts(&app));
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(ProgramLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QApplication::installTranslator(translator);
-    return true;
+    // Chinese whatever the desktop's language: the program's own texts are.
+    UseScript(Script::Simplified);
+    return QtTextsInstalled();
 }
 
 }  // namespace jx

@@ -39,7 +39,8 @@ QSettings& Settings() {
 }  // namespace
 
 void QtPlatform::showInfo(const QString& text) {
-    BuildMessageBox(MessageBoxKind::Information, QStringLiteral("提示"), text, activeOwner())
+    BuildMessageBox(MessageBoxKind::Information,
+                    QCoreApplication::translate("jx::QtPlatform", "提示"), text, activeOwner())
         ->exec();
 }
 

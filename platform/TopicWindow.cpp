@@ -26,7 +26,7 @@ TopicWindow::TopicWindow(QWidget* parent, const QString& title, const char* list
 
     list_ = new QListWidget(this);
     list_->setObjectName(QString::fromLatin1(listName));
-    list_->setAccessibleName(QStringLiteral("题目"));
+    list_->setAccessibleName(tr("题目"));
     list_->addItems(topics);
     list_->setFixedWidth(200);
 
@@ -35,7 +35,7 @@ TopicWindow::TopicWindow(QWidget* parent, const QString& title, const char* list
     notice->setTextFormat(Qt::PlainText);
     notice->setWordWrap(true);
     SetTextColour(notice, QColor(0x60, 0x60, 0x60));
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     // Enter in a box of the topic must not close the window.
     close->setAutoDefault(false);

@@ -14,15 +14,15 @@ YearChooser::YearChooser(QWidget* parent, const char* prefix, int first, int las
     : QWidget(parent) {
     const QString name = QString::fromLatin1(prefix);
     setObjectName(name + QStringLiteral("YearRow"));
-    auto* label = new QLabel(QStringLiteral("年份："), this);
+    auto* label = new QLabel(tr("年份："), this);
     label->setObjectName(name + QStringLiteral("YearLabel"));
     label->setTextFormat(Qt::PlainText);
     box_ = new QSpinBox(this);
     box_->setObjectName(name + QStringLiteral("Year"));
-    box_->setAccessibleName(QStringLiteral("年份"));
+    box_->setAccessibleName(tr("年份"));
     box_->setRange(first, last);
     label->setBuddy(box_);
-    auto* thisYear = new QPushButton(QStringLiteral("今年"), this);
+    auto* thisYear = new QPushButton(tr("今年"), this);
     thisYear->setObjectName(name + QStringLiteral("ThisYearButton"));
     // Enter in the box must not press it.
     thisYear->setAutoDefault(false);

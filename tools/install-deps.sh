@@ -3,7 +3,8 @@
 set -e
 packages="build-essential cmake pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libicu-dev libsqlite3-dev liberfa-dev unicode-data
+  libicu-dev libsqlite3-dev liberfa-dev unicode-data libopencc-dev opencc
+  qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk qt6-translations-l10n desktop-file-utils appstream file"
 missing=""

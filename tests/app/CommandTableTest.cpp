@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,7 +70,10 @@ TEST(CommandTable, MenusHoldEveryItemInOrderWithSeparatorsAndTheSubmenu) {
         Flatten(menu.entries, "  ", actual);
     }
     const Lines expected = Join({
-        {"系统(&S)", "  退出系统 = dxBarButton5Click"},
+        // 简繁体 is beyond the system's forms.
+        {"系统(&S)", "  简繁体 >", "    简体 = ScriptClick(hans)",
+         "    繁體（台灣） = ScriptClick(tw)", "    繁體（香港） = ScriptClick(hk)", "  ----",
+         "  退出系统 = dxBarButton5Click"},
         {"吉日(&D)", "  黄道吉日 = dxBarButton171Click", "  吉日查询 = DayFinderClick", "  ----"},
         Finders({{"开市吉日", "开市"},
                  {"交易吉日", "交易"},
@@ -178,6 +182,7 @@ TEST(CommandTable, EveryHandlerHasItsKindAndTarget) {
         {"WeatherLoreClick", CommandKind::WeatherLore, "日卜"},
         {"BaziChartClick", CommandKind::ModalWindow, "BaziWindow"},
         {"MansionsClick", CommandKind::ModalWindow, "MansionsWindow"},
+        {"ScriptClick", CommandKind::Script, ""},
     };
     std::map<std::string, const CommandInfo*> byHandler;
     for (const CommandInfo& info : kCommands)
@@ -321,6 +326,10 @@ TEST(CommandTable, TheArticleAndLoreEntriesNameEachArticleAndTopicOnce) {
             } else if (entry.command == Command::WeatherLore) {
                 EXPECT_NE(weatherlore::FindLorePage(entry.topic), nullptr) << entry.caption;
                 topics.push_back(entry.topic);
+            } else if (entry.command == Command::ChooseScript) {
+                const std::optional<Script> script = ScriptNamed(entry.topic);
+                ASSERT_TRUE(script.has_value()) << entry.topic;
+                EXPECT_EQ(entry.caption, ScriptCaption(*script));
             } else {
                 EXPECT_TRUE(entry.topic.empty()) << entry.caption;
             }

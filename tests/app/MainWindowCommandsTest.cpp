@@ -26,6 +26,7 @@
 #include "calendar/PerpetualCalendarWindow.h"
 #include "omens/OmenWindow.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/Typing.h"
@@ -96,6 +97,7 @@ struct Effects {
     std::vector<std::tuple<QString, QString, QString>> topicWindows;
     int dayViews = 0;
     std::size_t questions = 0;
+    QString script;  // the script chosen and remembered, when one was
 
     bool operator==(const Effects&) const = default;
     bool empty() const { return *this == Effects{}; }
@@ -145,6 +147,8 @@ protected:
         fake->openedUrls.clear();
         fake->modalWindows.clear();
         fake->questions.clear();
+        UseScript(Script::Simplified);
+        fake->settings.clear();
         act();
         QApplication::processEvents();
         Effects effects;
@@ -176,6 +180,11 @@ protected:
         }
         effects.dayViews = static_cast<int>(window->findChildren<TFormHuangdao*>().size());
         effects.questions = fake->questions.size();
+        if (fake->settings.contains(QStringLiteral("script"))) {
+            effects.script = fake->settings[QStringLiteral("script")];
+            EXPECT_EQ(effects.script, ToQString(ScriptName(ProgramScript())));
+        }
+        UseScript(Script::Simplified);
         return effects;
     }
 
@@ -218,6 +227,9 @@ protected:
             case CommandKind::WeatherLore:
                 effects.topicWindows = {{QStringLiteral("WeatherLoreWindow"),
                                          ToQString(info.target), ToQString(topic)}};
+                break;
+            case CommandKind::Script:
+                effects.script = ToQString(topic);
                 break;
         }
         return effects;

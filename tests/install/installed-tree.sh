@@ -16,8 +16,11 @@ fail() {
 }
 
 # Runs the installed program with the probe plug-in typing DATE; prints what it saw.
+# In Simplified whatever the desktop's locale, with settings of its own (the
+# script chosen in the menu is one).
 probe() {
-  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$2 QT_QPA_GENERIC_PLUGINS=jxprobe:$3 "$1/bin/jixing"
+  XDG_CONFIG_HOME=$stage/config LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH=$2 \
+    QT_QPA_GENERIC_PLUGINS=jxprobe:$3 "$1/bin/jixing"
 }
 
 case $step in
@@ -29,8 +32,14 @@ layout)
   app=$3
   for f in bin/jixing bin/jixing-cli \
     share/jixing/SanBirth.dll share/jixing/dream.dll share/jixing/SanFile.dll \
+    share/jixing/opencc/jixing-s2tw.json share/jixing/opencc/jixing-s2hk.json \
+    share/jixing/opencc/jixing-t2s.json share/jixing/opencc/jixing-phrases.txt \
+    share/jixing/opencc/jixing-characters.txt share/jixing/opencc/jixing-simplified.txt \
+    share/jixing/translations/jixing_zh_TW.qm share/jixing/translations/jixing_zh_HK.qm \
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
     share/man/man1/jixing.1.gz share/man/man1/jixing-cli.1.gz \
+    share/man/zh_TW/man1/jixing.1.gz share/man/zh_TW/man1/jixing-cli.1.gz \
+    share/man/zh_HK/man1/jixing.1.gz share/man/zh_HK/man1/jixing-cli.1.gz \
     share/doc/jixing/copyright share/doc/jixing/changelog.gz; do
     [ -f "$usr/$f" ] || fail "missing $f"
   done
@@ -48,8 +57,10 @@ layout)
 cli)
   built=$3
   # One command per data file, and one without any.
+  # The scripts' conversion files are found in share/jixing/opencc/.
   for args in "day 2010 5 1" "day 1901 1 1 --no-hours" "find 结婚 --from 2027-01-01 --to 2027-01-20" \
-    "pair 鼠 牛" "phone 13800138000" "lunar 2024 2 10"; do
+    "pair 鼠 牛" "phone 13800138000" "lunar 2024 2 10" "--script tw day 2010 5 1" \
+    "--script hk find 結婚 --from 2027-01-01 --to 2027-01-20 --animal 豬"; do
     # shellcheck disable=SC2086
     expected=$("$built/jixing-cli" $args 2>&1; echo "exit $?")
     # shellcheck disable=SC2086
@@ -60,6 +71,8 @@ build folder says
 $expected"
   done
   "$usr/bin/jixing-cli" day 2010 5 1 | grep -q '^宜:' || fail "no 宜 line from the installed jixing-cli"
+  LC_ALL= LC_MESSAGES= LANG=zh_TW.UTF-8 "$usr/bin/jixing-cli" day 2010 5 1 | grep -q '^沖:' ||
+    fail "no 沖 line from the installed jixing-cli under LANG=zh_TW.UTF-8"
   ;;
 gui)
   out=$(probe "$usr" "$3" 2010-5-1)
@@ -68,7 +81,7 @@ gui)
   [ $code -eq 0 ] || fail "the program ended with $code"
   echo "$out" | head -1 | grep -qx '黄道吉日' || fail "no day view"
   # The day view shows what the terminal tool prints for the same day.
-  expected=$("$usr/bin/jixing-cli" day 2010 5 1)
+  expected=$(LC_ALL=C.UTF-8 "$usr/bin/jixing-cli" day 2010 5 1)
   [ "$(echo "$out" | tail -n +2)" = "$expected" ] || fail "the day view differs from jixing-cli day 2010 5 1:
 $expected"
   ;;
@@ -78,7 +91,7 @@ missing)
   cp -a "$stage" "$work" || exit 1
   rm -f "$work/usr/share/jixing/SanBirth.dll"
   message="无法打开数据文件 $work/usr/bin/SanBirth.dll：文件不存在."
-  err=$("$work/usr/bin/jixing-cli" day 2010 5 1 2>&1 >/dev/null)
+  err=$(LC_ALL=C.UTF-8 "$work/usr/bin/jixing-cli" day 2010 5 1 2>&1 >/dev/null)
   code=$?
   [ $code -eq 3 ] || fail "jixing-cli day ended with $code, not 3"
   [ "$err" = "$message" ] || fail "jixing-cli day said \"$err\", not \"$message\""

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "common/ScriptConversion.h"
 #include "platform/ChineseDesktop.h"
+#include "tests/support/GeneratedData.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The build's conversion files and translations, for the tests in Traditional.
+    jx::UseScriptFolder(jx::test::GeneratedDataFolder());
     // As the program does at start-up: Qt's own texts in Chinese. Without them
     // the tests of those texts fail and say why.
     if (!jx::UseChineseDesktop(app))

@@ -1,0 +1,132 @@
+// What the Traditional scripts cost: the program's start-up in each script
+// (the script's conversion and translations loaded from nothing, the main
+// window built and shown), a day's page converted, a typed word read back, and
+// the resident memory the conversion adds. Run on the offscreen platform:
+//   QT_QPA_PLATFORM=offscreen build/bench/bin/ScriptBench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "cli/CliCommand.h"
+#include "common/ConnectionStrings.h"
+#include "common/ScriptConversion.h"
+#include "platform/ChineseDesktop.h"
+#include "platform/ScriptChoice.h"
+
+namespace {
+
+std::string DataFolder() {
+    const char* folder = std::getenv("JX_DATA_DIR");
+    return folder != nullptr && *folder != '\0' ? std::string(folder) + "/"
+                                                : jx::ExecutableFolder();
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Drops the loaded conversions, as a new process has none.
+void ForgetConversions() {
+    jx::UseScriptFolder("/nonexistent/");
+    jx::UseScriptFolder(DataFolder());
+}
+
+// From a process's point of view: the script chosen, its files loaded, the
+// main window built and shown (its status line is converted text, so the
+// conversion loads as it would at start-up).
+void BM_StartUp(benchmark::State& state) {
+    const auto script = static_cast<jx::Script>(state.range(0));
+    state.SetLabel(std::string(jx::ScriptName(script)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        jx::UseScript(jx::Script::Simplified);
+        ForgetConversions();
+        state.ResumeTiming();
+        jx::UseScript(script);
+        auto window = std::make_unique<jx::TFrmmain>();
+        window->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A day's page and its twelve hours as the terminal tool writes them, line by line.
+std::vector<std::string> DayPageLines() {
+    std::vector<std::string> lines;
+    for (const char* command : {"page", "hours"}) {
+        std::ostringstream out, err;
+        jx::cli::Context context{DataFolder(), std::chrono::year{2024} / 9 / 21, out, err};
+        jx::cli::Run({command, "2024", "9", "21"}, context);
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    return lines;
+}
+
+void BM_ConvertADaysPage(benchmark::State& state) {
+    const auto script = static_cast<jx::Script>(state.range(0));
+    state.SetLabel(std::string(jx::ScriptName(script)));
+    const std::vector<std::string> lines = DayPageLines();
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) bytes += line.size();
+    jx::ToScript(lines[0], script);  // loaded before timing
+    for (auto _ : state)
+        for (const std::string& line : lines) benchmark::DoNotOptimize(jx::ToScript(line, script));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_ConvertADaysPage)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadATypedDream(benchmark::State& state) {
+    jx::ToSimplified("夢");
+    for (auto _ : state) benchmark::DoNotOptimize(jx::ToSimplified("昨晚夢見大蛇追我"));
+}
+BENCHMARK(BM_ReadATypedDream)->Unit(benchmark::kMicrosecond);
+
+// The resident memory the conversions and translations of a script add to a
+// process that has shown the main window in Simplified.
+void BM_MemoryOfAScript(benchmark::State& state) {
+    const auto script = static_cast<jx::Script>(state.range(0));
+    state.SetLabel(std::string(jx::ScriptName(script)));
+    long added = 0;
+    for (auto _ : state) {
+        jx::UseScript(jx::Script::Simplified);
+        ForgetConversions();
+        auto window = std::make_unique<jx::TFrmmain>();
+        window->show();
+        QApplication::processEvents();
+        const long before = ResidentKilobytes();
+        jx::UseScript(script);
+        jx::ToScript("农历", script);
+        jx::ToSimplified("農曆");
+        QApplication::processEvents();
+        added = ResidentKilobytes() - before;
+    }
+    state.counters["added_KB"] = static_cast<double>(added);
+}
+BENCHMARK(BM_MemoryOfAScript)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    jx::UseChineseDesktop(app);
+    jx::UseScriptFolder(DataFolder());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

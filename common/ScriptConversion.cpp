@@ -1,0 +1,143 @@
+#include "common/ScriptConversion.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <opencc/SimpleConverter.hpp>
+
+#include "common/ConnectionStrings.h"
+
+namespace jx {
+
+namespace {
+
+enum Direction { ToTaiwan, ToHongKong, FromTraditional, kDirections };
+
+constexpr std::array<std::string_view, kDirections> kConfigurations = {
+    "jixing-s2tw.json", "jixing-s2hk.json", "jixing-t2s.json"};
+
+struct Converter {
+    std::shared_ptr<const opencc::SimpleConverter> converter;
+    std::string failure;
+    bool loaded = false;
+};
+
+// One set of converters for the process; the windows convert on the GUI thread
+// and the lock only guards loading and the folder.
+struct Converters {
+    std::mutex mutex;
+    std::string folder;  // holds opencc/; empty until first needed
+    std::array<Converter, kDirections> byDirection;
+};
+
+Converters& converters() {
+    static Converters instance;
+    return instance;
+}
+
+std::string scriptFolderFor(std::string_view folder) {
+    std::string found = DataFolderFor(folder, "opencc/" + std::string(kConfigurations[0]));
+    if (found.empty() || found.back() != '/') found += '/';
+    return found;
+}
+
+// The folder, chosen from the executable's when no caller chose one; the
+// caller holds the lock.
+const std::string& folderLocked(Converters& all) {
+    if (all.folder.empty()) all.folder = scriptFolderFor(ExecutableFolder());
+    return all.folder;
+}
+
+// The converter, or null with the failure recorded.
+std::shared_ptr<const opencc::SimpleConverter> converterFor(Direction direction,
+                                                            std::string* failure = nullptr) {
+    Converters& all = converters();
+    const std::lock_guard lock(all.mutex);
+    Converter& slot = all.byDirection[direction];
+    if (!slot.loaded) {
+        slot.loaded = true;
+        const std::string path =
+            folderLocked(all) + "opencc/" + std::string(kConfigurations[direction]);
+        try {
+            slot.converter = std::make_shared<const opencc::SimpleConverter>(path);
+        } catch (const std::exception& error) {
+            slot.failure = "无法载入简繁转换文件 " + path + "：" + error.what();
+        }
+    }
+    if (failure != nullptr) *failure = slot.failure;
+    return slot.converter;
+}
+
+// Whether OpenCC can take the text: UTF-8 without NUL (it reads C strings and
+// trusts the lead bytes).
+bool convertible(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 0;
+        if (length == 0 || lead == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string convert(std::string_view text, Direction direction) {
+    // Dates, numbers and options need no converter loaded.
+    if (ascii(text) || !convertible(text)) return std::string(text);
+    const auto converter = converterFor(direction);
+    if (!converter) return std::string(text);
+    return converter->Convert(text.data(), text.size());
+}
+
+}  // namespace
+
+void UseScriptFolder(std::string_view folder) {
+    Converters& all = converters();
+    const std::lock_guard lock(all.mutex);
+    std::string chosen = scriptFolderFor(folder);
+    if (chosen == all.folder) return;
+    all.folder = std::move(chosen);
+    all.byDirection = {};
+}
+
+std::string ScriptFolder() {
+    Converters& all = converters();
+    const std::lock_guard lock(all.mutex);
+    return folderLocked(all);
+}
+
+std::string ToScript(std::string_view text, Script script) {
+    switch (script) {
+        case Script::Simplified:
+            return std::string(text);
+        case Script::Taiwan:
+            return convert(text, ToTaiwan);
+        case Script::HongKong:
+            return convert(text, ToHongKong);
+    }
+    return std::string(text);
+}
+
+std::string ToSimplified(std::string_view text) { return convert(text, FromTraditional); }
+
+std::optional<std::string> ScriptFailure(Script script) {
+    if (script == Script::Simplified) return std::nullopt;
+    std::string failure;
+    if (!converterFor(script == Script::Taiwan ? ToTaiwan : ToHongKong, &failure)) return failure;
+    if (!converterFor(FromTraditional, &failure)) return failure;
+    return std::nullopt;
+}
+
+}  // namespace jx

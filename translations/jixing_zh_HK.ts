@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_HK">
+<context>
+    <name>jx::Application</name>
+    <message>
+        <source>吉星择日</source>
+        <translation type="unfinished">吉星擇日</translation>
+    </message>
+</context>
+<context>
+    <name>jx::DreamWindow</name>
+    <message>
+        <source>请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。</source>
+        <translation type="unfinished">請輸入夢中見到的人、物或事，例如“蛇”“掉牙”“下雨”，相關的條目會隨着輸入列出；也可以輸入整句夢境，如“夢見大蛇追我”，或在左邊按類別瀏覽。</translation>
+    </message>
+    <message>
+        <source>解说依民间《周公解梦》一类的传统，用现代语言写成；这些是流传的民俗说法，仅供消遣参考。</source>
+        <translation type="unfinished">解説依民間《周公解夢》一類的傳統，用現代語言寫成；這些是流傳的民俗説法，僅供消遣參考。</translation>
+    </message>
+    <message>
+        <source>周公解析</source>
+        <translation type="unfinished">周公解析</translation>
+    </message>
+    <message>
+        <source>解梦全书</source>
+        <translation type="unfinished">解夢全書</translation>
+    </message>
+    <message>
+        <source>梦见：</source>
+        <translation type="unfinished">夢見：</translation>
+    </message>
+    <message>
+        <source>梦见</source>
+        <translation type="unfinished">夢見</translation>
+    </message>
+    <message>
+        <source>输入梦中的人、物或事，如：蛇、掉牙、下雨</source>
+        <translation type="unfinished">輸入夢中的人、物或事，如：蛇、掉牙、下雨</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation type="unfinished">類別</translation>
+    </message>
+    <message>
+        <source>条目</source>
+        <translation type="unfinished">條目</translation>
+    </message>
+    <message>
+        <source>解说</source>
+        <translation type="unfinished">解説</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>无法读取解梦词典</source>
+        <translation type="unfinished">無法讀取解夢詞典</translation>
+    </message>
+    <message>
+        <source>无法读取解梦词典。</source>
+        <translation type="unfinished">無法讀取解夢詞典。</translation>
+    </message>
+    <message>
+        <source>找到 %1 条</source>
+        <translation type="unfinished">找到 %1 條</translation>
+    </message>
+    <message>
+        <source>没有找到</source>
+        <translation type="unfinished">沒有找到</translation>
+    </message>
+    <message>
+        <source>%1：%2 条</source>
+        <translation type="unfinished">%1：%2 條</translation>
+    </message>
+    <message>
+        <source>【%1】
+类别：%2</source>
+        <translation type="unfinished">【%1】
+類別：%2</translation>
+    </message>
+    <message>
+        <source>&#x3000;&#x3000;又称：</source>
+        <translation type="unfinished">　　又稱：</translation>
+    </message>
+</context>
+<context>
+    <name>jx::QtPlatform</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrmmain</name>
+    <message>
+        <source>打喷嚏占卜吉凶</source>
+        <translation type="unfinished">打噴嚏占卜吉凶</translation>
+    </message>
+    <message>
+        <source>面热测吉凶</source>
+        <translation type="unfinished">面熱測吉凶</translation>
+    </message>
+    <message>
+        <source>心惊测吉凶</source>
+        <translation type="unfinished">心驚測吉凶</translation>
+    </message>
+    <message>
+        <source>犬吠测吉凶</source>
+        <translation type="unfinished">犬吠測吉凶</translation>
+    </message>
+    <message>
+        <source>眼跳测吉凶</source>
+        <translation type="unfinished">眼跳測吉凶</translation>
+    </message>
+    <message>
+        <source>耳热测吉凶</source>
+        <translation type="unfinished">耳熱測吉凶</translation>
+    </message>
+    <message>
+        <source>耳鸣测吉凶</source>
+        <translation type="unfinished">耳鳴測吉凶</translation>
+    </message>
+    <message>
+        <source>感谢你的使用,软件是最新版无需升级!</source>
+        <translation type="unfinished">感謝你的使用,軟件是最新版無需升級!</translation>
+    </message>
+    <message>
+        <source>简繁体</source>
+        <translation type="unfinished">簡繁體</translation>
+    </message>
+    <message>
+        <source>退出系统</source>
+        <translation type="unfinished">退出系統</translation>
+    </message>
+    <message>
+        <source>黄道吉日</source>
+        <translation type="unfinished">黃道吉日</translation>
+    </message>
+    <message>
+        <source>吉日查询</source>
+        <translation type="unfinished">吉日查詢</translation>
+    </message>
+    <message>
+        <source>开市吉日</source>
+        <translation type="unfinished">開市吉日</translation>
+    </message>
+    <message>
+        <source>交易吉日</source>
+        <translation type="unfinished">交易吉日</translation>
+    </message>
+    <message>
+        <source>嫁娶吉日</source>
+        <translation type="unfinished">嫁娶吉日</translation>
+    </message>
+    <message>
+        <source>入宅吉日</source>
+        <translation type="unfinished">入宅吉日</translation>
+    </message>
+    <message>
+        <source>入学吉日</source>
+        <translation type="unfinished">入學吉日</translation>
+    </message>
+    <message>
+        <source>纳财吉日</source>
+        <translation type="unfinished">納財吉日</translation>
+    </message>
+    <message>
+        <source>订盟吉日</source>
+        <translation type="unfinished">訂盟吉日</translation>
+    </message>
+    <message>
+        <source>安门吉日</source>
+        <translation type="unfinished">安門吉日</translation>
+    </message>
+    <message>
+        <source>出行吉日</source>
+        <translation type="unfinished">出行吉日</translation>
+    </message>
+    <message>
+        <source>开光吉日</source>
+        <translation type="unfinished">開光吉日</translation>
+    </message>
+    <message>
+        <source>求嗣吉日</source>
+        <translation type="unfinished">求嗣吉日</translation>
+    </message>
+    <message>
+        <source>祈福吉日</source>
+        <translation type="unfinished">祈福吉日</translation>
+    </message>
+    <message>
+        <source>破土吉日</source>
+        <translation type="unfinished">破土吉日</translation>
+    </message>
+    <message>
+        <source>祭祀吉日</source>
+        <translation type="unfinished">祭祀吉日</translation>
+    </message>
+    <message>
+        <source>安葬吉日</source>
+        <translation type="unfinished">安葬吉日</translation>
+    </message>
+    <message>
+        <source>占元旦日阴晴</source>
+        <translation type="unfinished">占元旦日陰晴</translation>
+    </message>
+    <message>
+        <source>占元旦值十干</source>
+        <translation type="unfinished">占元旦值十干</translation>
+    </message>
+    <message>
+        <source>占四季甲子日雨</source>
+        <translation type="unfinished">占四季甲子日雨</translation>
+    </message>
+    <message>
+        <source>占立春 春分日</source>
+        <translation type="unfinished">占立春 春分日</translation>
+    </message>
+    <message>
+        <source>占立夏 夏至日</source>
+        <translation type="unfinished">占立夏 夏至日</translation>
+    </message>
+    <message>
+        <source>占立秋 秋分日</source>
+        <translation type="unfinished">占立秋 秋分日</translation>
+    </message>
+    <message>
+        <source>占立冬 冬至日</source>
+        <translation type="unfinished">占立冬 冬至日</translation>
+    </message>
+    <message>
+        <source>占雷鸣日</source>
+        <translation type="unfinished">占雷鳴日</translation>
+    </message>
+    <message>
+        <source>占天</source>
+        <translation type="unfinished">占天</translation>
+    </message>
+    <message>
+        <source>占云</source>
+        <translation type="unfinished">占雲</translation>
+    </message>
+    <message>
+        <source>占风</source>
+        <translation type="unfinished">占風</translation>
+    </message>
+    <message>
+        <source>占日</source>
+        <translation type="unfinished">占日</translation>
+    </message>
+    <message>
+        <source>占火</source>
+        <translation type="unfinished">占火</translation>
+    </message>
+    <message>
+        <source>占雾</source>
+        <translation type="unfinished">占霧</translation>
+    </message>
+    <message>
+        <source>占雷电</source>
+        <translation type="unfinished">占雷電</translation>
+    </message>
+    <message>
+        <source>占鹊噪</source>
+        <translation type="unfinished">占鵲噪</translation>
+    </message>
+    <message>
+        <source>占彩虹</source>
+        <translation type="unfinished">占彩虹</translation>
+    </message>
+    <message>
+        <source>占灯花</source>
+        <translation type="unfinished">占燈花</translation>
+    </message>
+    <message>
+        <source>风水择日口诀</source>
+        <translation type="unfinished">風水擇日口訣</translation>
+    </message>
+    <message>
+        <source>风水择日之入殓安葬的呼</source>
+        <translation type="unfinished">風水擇日之入殮安葬的呼</translation>
+    </message>
+    <message>
+        <source>风水择日之逐日大殓吉时</source>
+        <translation type="unfinished">風水擇日之逐日大殮吉時</translation>
+    </message>
+    <message>
+        <source>风水择日之若干五行</source>
+        <translation type="unfinished">風水擇日之若干五行</translation>
+    </message>
+    <message>
+        <source>论风水择日之贵人禄马</source>
+        <translation type="unfinished">論風水擇日之貴人祿馬</translation>
+    </message>
+    <message>
+        <source>论风水择日之补山相主</source>
+        <translation type="unfinished">論風水擇日之補山相主</translation>
+    </message>
+    <message>
+        <source>风水择日之竖造论用</source>
+        <translation type="unfinished">風水擇日之豎造論用</translation>
+    </message>
+    <message>
+        <source>风水择日之安葬论用</source>
+        <translation type="unfinished">風水擇日之安葬論用</translation>
+    </message>
+    <message>
+        <source>择日之法</source>
+        <translation type="unfinished">擇日之法</translation>
+    </message>
+    <message>
+        <source>择日步骤方法</source>
+        <translation type="unfinished">擇日步驟方法</translation>
+    </message>
+    <message>
+        <source>正五行择日法</source>
+        <translation type="unfinished">正五行擇日法</translation>
+    </message>
+    <message>
+        <source>二十八宿吉凶</source>
+        <translation type="unfinished">二十八宿吉凶</translation>
+    </message>
+    <message>
+        <source>三元五腊圣诞日期</source>
+        <translation type="unfinished">三元五臘聖誕日期</translation>
+    </message>
+    <message>
+        <source>六十甲子亡命安葬...</source>
+        <translation type="unfinished">六十甲子亡命安葬...</translation>
+    </message>
+    <message>
+        <source>董公择日法</source>
+        <translation type="unfinished">董公擇日法</translation>
+    </message>
+    <message>
+        <source>二十八宿值日占...</source>
+        <translation type="unfinished">二十八宿值日占...</translation>
+    </message>
+    <message>
+        <source>金符经</source>
+        <translation type="unfinished">金符經</translation>
+    </message>
+    <message>
+        <source>风水择日</source>
+        <translation type="unfinished">風水擇日</translation>
+    </message>
+    <message>
+        <source>神像开光择日</source>
+        <translation type="unfinished">神像開光擇日</translation>
+    </message>
+    <message>
+        <source>企业开张择日</source>
+        <translation type="unfinished">企業開張擇日</translation>
+    </message>
+    <message>
+        <source>动土装修装饰择日</source>
+        <translation type="unfinished">動土裝修裝飾擇日</translation>
+    </message>
+    <message>
+        <source>入宅搬迁择日</source>
+        <translation type="unfinished">入宅搬遷擇日</translation>
+    </message>
+    <message>
+        <source>嫁娶择日之玉历碎金赋</source>
+        <translation type="unfinished">嫁娶擇日之玉曆碎金賦</translation>
+    </message>
+    <message>
+        <source>择日之嫁娶论用</source>
+        <translation type="unfinished">擇日之嫁娶論用</translation>
+    </message>
+    <message>
+        <source>嫁娶择日要论</source>
+        <translation type="unfinished">嫁娶擇日要論</translation>
+    </message>
+    <message>
+        <source>安灶修厨之择日</source>
+        <translation type="unfinished">安灶修廚之擇日</translation>
+    </message>
+    <message>
+        <source>择日之论朱雀入宫</source>
+        <translation type="unfinished">擇日之論朱雀入宮</translation>
+    </message>
+    <message>
+        <source>星座配对</source>
+        <translation type="unfinished">星座配對</translation>
+    </message>
+    <message>
+        <source>生肖配对</source>
+        <translation type="unfinished">生肖配對</translation>
+    </message>
+    <message>
+        <source>血型配对</source>
+        <translation type="unfinished">血型配對</translation>
+    </message>
+    <message>
+        <source>周公解析</source>
+        <translation type="unfinished">周公解析</translation>
+    </message>
+    <message>
+        <source>解梦全书</source>
+        <translation type="unfinished">解夢全書</translation>
+    </message>
+    <message>
+        <source>打喷嚏占卜</source>
+        <translation type="unfinished">打噴嚏占卜</translation>
+    </message>
+    <message>
+        <source>面热测占卜</source>
+        <translation type="unfinished">面熱測占卜</translation>
+    </message>
+    <message>
+        <source>心惊测占卜</source>
+        <translation type="unfinished">心驚測占卜</translation>
+    </message>
+    <message>
+        <source>犬吠测占卜</source>
+        <translation type="unfinished">犬吠測占卜</translation>
+    </message>
+    <message>
+        <source>眼跳测占卜</source>
+        <translation type="unfinished">眼跳測占卜</translation>
+    </message>
+    <message>
+        <source>耳热测占卜</source>
+        <translation type="unfinished">耳熱測占卜</translation>
+    </message>
+    <message>
+        <source>耳鸣测占卜</source>
+        <translation type="unfinished">耳鳴測占卜</translation>
+    </message>
+    <message>
+        <source>手机号码分析</source>
+        <translation type="unfinished">手機號碼分析</translation>
+    </message>
+    <message>
+        <source>QQ号码分析</source>
+        <translation type="unfinished">QQ號碼分析</translation>
+    </message>
+    <message>
+        <source>更多数字分析</source>
+        <translation type="unfinished">更多數字分析</translation>
+    </message>
+    <message>
+        <source>网名分析</source>
+        <translation type="unfinished">網名分析</translation>
+    </message>
+    <message>
+        <source>生男生女</source>
+        <translation type="unfinished">生男生女</translation>
+    </message>
+    <message>
+        <source>万年历法</source>
+        <translation type="unfinished">萬年曆法</translation>
+    </message>
+    <message>
+        <source>八字排盘</source>
+        <translation type="unfinished">八字排盤</translation>
+    </message>
+    <message>
+        <source>客户服务</source>
+        <translation type="unfinished">客户服務</translation>
+    </message>
+    <message>
+        <source>给我们发邮件</source>
+        <translation type="unfinished">給我們發郵件</translation>
+    </message>
+    <message>
+        <source>与QQ对话</source>
+        <translation type="unfinished">與QQ對話</translation>
+    </message>
+    <message>
+        <source>公司主页</source>
+        <translation type="unfinished">公司主頁</translation>
+    </message>
+    <message>
+        <source>关于系统</source>
+        <translation type="unfinished">關於系統</translation>
+    </message>
+    <message>
+        <source>软件升级</source>
+        <translation type="unfinished">軟件升級</translation>
+    </message>
+    <message>
+        <source>系统(&amp;S)</source>
+        <translation type="unfinished">系統(&amp;S)</translation>
+    </message>
+    <message>
+        <source>吉日(&amp;D)</source>
+        <translation type="unfinished">吉日(&amp;D)</translation>
+    </message>
+    <message>
+        <source>日卜(&amp;R)</source>
+        <translation type="unfinished">日卜(&amp;R)</translation>
+    </message>
+    <message>
+        <source>择日(&amp;Z)</source>
+        <translation type="unfinished">擇日(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>配对(&amp;P)</source>
+        <translation type="unfinished">配對(&amp;P)</translation>
+    </message>
+    <message>
+        <source>解梦(&amp;Q)</source>
+        <translation type="unfinished">解夢(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>占卜(&amp;B)</source>
+        <translation type="unfinished">占卜(&amp;B)</translation>
+    </message>
+    <message>
+        <source>工具(&amp;G)</source>
+        <translation type="unfinished">工具(&amp;G)</translation>
+    </message>
+    <message>
+        <source>服务(&amp;F)</source>
+        <translation type="unfinished">服務(&amp;F)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation type="unfinished">幫助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation type="unfinished">查詢</translation>
+    </message>
+    <message>
+        <source>本日吉日</source>
+        <translation type="unfinished">本日吉日</translation>
+    </message>
+    <message>
+        <source>软件主页</source>
+        <translation type="unfinished">軟件主頁</translation>
+    </message>
+    <message>
+        <source>QQ对话</source>
+        <translation type="unfinished">QQ對話</translation>
+    </message>
+    <message>
+        <source>求医吉日</source>
+        <translation type="unfinished">求醫吉日</translation>
+    </message>
+    <message>
+        <source>解除吉日</source>
+        <translation type="unfinished">解除吉日</translation>
+    </message>
+    <message>
+        <source>破屋吉日</source>
+        <translation type="unfinished">破屋吉日</translation>
+    </message>
+    <message>
+        <source>塑绘吉日</source>
+        <translation type="unfinished">塑繪吉日</translation>
+    </message>
+    <message>
+        <source>纳采吉日</source>
+        <translation type="unfinished">納采吉日</translation>
+    </message>
+    <message>
+        <source>除服吉日</source>
+        <translation type="unfinished">除服吉日</translation>
+    </message>
+    <message>
+        <source>成服吉日</source>
+        <translation type="unfinished">成服吉日</translation>
+    </message>
+    <message>
+        <source>纳婿吉日</source>
+        <translation type="unfinished">納婿吉日</translation>
+    </message>
+    <message>
+        <source>入殓吉日</source>
+        <translation type="unfinished">入殮吉日</translation>
+    </message>
+    <message>
+        <source>立碑吉日</source>
+        <translation type="unfinished">立碑吉日</translation>
+    </message>
+    <message>
+        <source>出火吉日</source>
+        <translation type="unfinished">出火吉日</translation>
+    </message>
+    <message>
+        <source>修造吉日</source>
+        <translation type="unfinished">修造吉日</translation>
+    </message>
+    <message>
+        <source>动土吉日</source>
+        <translation type="unfinished">動土吉日</translation>
+    </message>
+    <message>
+        <source>造桥吉日</source>
+        <translation type="unfinished">造橋吉日</translation>
+    </message>
+    <message>
+        <source>栽种吉日</source>
+        <translation type="unfinished">栽種吉日</translation>
+    </message>
+    <message>
+        <source>牧养吉日</source>
+        <translation type="unfinished">牧養吉日</translation>
+    </message>
+    <message>
+        <source>纳畜吉日</source>
+        <translation type="unfinished">納畜吉日</translation>
+    </message>
+    <message>
+        <source>移徙吉日</source>
+        <translation type="unfinished">移徙吉日</translation>
+    </message>
+    <message>
+        <source>盖屋吉日</source>
+        <translation type="unfinished">蓋屋吉日</translation>
+    </message>
+    <message>
+        <source>安床吉日</source>
+        <translation type="unfinished">安牀吉日</translation>
+    </message>
+    <message>
+        <source>起基吉日</source>
+        <translation type="unfinished">起基吉日</translation>
+    </message>
+    <message>
+        <source>安香吉日</source>
+        <translation type="unfinished">安香吉日</translation>
+    </message>
+    <message>
+        <source>挂匾吉日</source>
+        <translation type="unfinished">掛匾吉日</translation>
+    </message>
+    <message>
+        <source>拆卸吉日</source>
+        <translation type="unfinished">拆卸吉日</translation>
+    </message>
+    <message>
+        <source>置产吉日</source>
+        <translation type="unfinished">置產吉日</translation>
+    </message>
+    <message>
+        <source>沐浴吉日</source>
+        <translation type="unfinished">沐浴吉日</translation>
+    </message>
+    <message>
+        <source>捕捉吉日</source>
+        <translation type="unfinished">捕捉吉日</translation>
+    </message>
+    <message>
+        <source>理发吉日</source>
+        <translation type="unfinished">理髮吉日</translation>
+    </message>
+    <message>
+        <source>修坟吉日</source>
+        <translation type="unfinished">修墳吉日</translation>
+    </message>
+    <message>
+        <source>问名吉日</source>
+        <translation type="unfinished">問名吉日</translation>
+    </message>
+    <message>
+        <source>裁衣吉日</source>
+        <translation type="unfinished">裁衣吉日</translation>
+    </message>
+    <message>
+        <source>作灶吉日</source>
+        <translation type="unfinished">作灶吉日</translation>
+    </message>
+    <message>
+        <source>上梁吉日</source>
+        <translation type="unfinished">上樑吉日</translation>
+    </message>
+    <message>
+        <source>扫舍吉日</source>
+        <translation type="unfinished">掃舍吉日</translation>
+    </message>
+    <message>
+        <source>习艺吉日</source>
+        <translation type="unfinished">習藝吉日</translation>
+    </message>
+    <message>
+        <source>结网吉日</source>
+        <translation type="unfinished">結網吉日</translation>
+    </message>
+    <message>
+        <source>合帐吉日</source>
+        <translation type="unfinished">合帳吉日</translation>
+    </message>
+    <message>
+        <source>吉日分类</source>
+        <translation type="unfinished">吉日分類</translation>
+    </message>
+    <message>
+        <source>其他查询</source>
+        <translation type="unfinished">其他查詢</translation>
+    </message>
+    <message>
+        <source>选择黄历：</source>
+        <translation type="unfinished">選擇黃曆：</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished">年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished">月</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation type="unfinished">日</translation>
+    </message>
+    <message>
+        <source>吉星择日通</source>
+        <translation type="unfinished">吉星擇日通</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation type="unfinished">詢問</translation>
+    </message>
+    <message>
+        <source>您是否确定要退出系统？</source>
+        <translation type="unfinished">您是否確定要退出系統？</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TopicWindow</name>
+    <message>
+        <source>题目</source>
+        <translation type="unfinished">題目</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>jx::YearChooser</name>
+    <message>
+        <source>年份：</source>
+        <translation type="unfinished">年份：</translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished">年份</translation>
+    </message>
+    <message>
+        <source>今年</source>
+        <translation type="unfinished">今年</translation>
+    </message>
+</context>
+</TS>

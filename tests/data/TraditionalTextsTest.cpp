@@ -146,7 +146,7 @@ TEST_F(TraditionalTextsTest, EveryStringOfTheProgram) {
     const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     for (const char* folder :
          {"app", "almanac", "articles", "bazi", "calendar", "cli", "common", "data", "dreams",
-          "pairings", "platform", "readings", "weatherlore"}) {
+          "pairings", "platform", "readings", "weatherlore", "omens", "babychart", "about"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::string(JX_SOURCE_DIR) + "/" + folder)) {
             const std::string extension = entry.path().extension().string();

@@ -15,23 +15,23 @@
 #include "common/DateSelection.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
 namespace {
 
-QStringList Titles() {
-    QStringList titles;
+std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
     for (const articles::Article& article : articles::DaySelectionArticles())
-        titles << ToQString(article.title);
+        titles.push_back(article.title);
     return titles;
 }
 
 QString ArticleHtml(const articles::Article& article) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(ToQString(article.title).toHtmlEscaped());
+    QString html = QStringLiteral("<h2>%1</h2>").arg(ShownText(article.title).toHtmlEscaped());
     for (const articles::ArticleParagraph& paragraph : article.paragraphs) {
-        const QString text = ToQString(paragraph.text).toHtmlEscaped();
+        const QString text = ShownText(paragraph.text).toHtmlEscaped();
         html += paragraph.heading ? QStringLiteral("<h3>%1</h3>").arg(text)
                                   : QStringLiteral("<p>%1</p>").arg(text);
     }
@@ -53,13 +53,11 @@ void ShowHourTable(QWidget& dayView) {
 
 }  // namespace
 
-ArticleWindow::ArticleWindow(QWidget* parent)
-    : TopicWindow(parent, QStringLiteral("择日"), "ArticleList", Titles(),
-                  QStringLiteral("择日之说属于传统民俗，这里的介绍和计算仅供了解参考。")) {
+ArticleWindow::ArticleWindow(QWidget* parent) : TopicWindow(parent, "ArticleList", Titles()) {
     setObjectName(QStringLiteral("FormArticles"));
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("ArticleText"));
-    text_->setAccessibleName(QStringLiteral("正文"));
+    text_->setAccessibleName(tr("正文"));
     text_->setOpenLinks(false);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     holyDays_ = new HolyDaysView(this);
@@ -76,6 +74,12 @@ ArticleWindow::ArticleWindow(QWidget* parent)
     finish(content);
 }
 
+QString ArticleWindow::title() const { return tr("择日"); }
+
+QString ArticleWindow::remark() const {
+    return tr("择日之说属于传统民俗，这里的介绍和计算仅供了解参考。");
+}
+
 void ArticleWindow::showRow(int row) {
     const auto& all = articles::DaySelectionArticles();
     if (row < 0 || row >= static_cast<int>(all.size())) return;
@@ -90,7 +94,7 @@ void ArticleWindow::showRow(int row) {
     }
     int number = 0;
     for (const articles::ArticleButton& button : article.buttons) {
-        auto* control = new QPushButton(ToQString(button.caption), buttonRow_);
+        auto* control = new QPushButton(ShownText(button.caption), buttonRow_);
         control->setObjectName(QStringLiteral("ArticleButton%1").arg(++number));
         control->setAutoDefault(false);
         // The articles live as long as the program: the button may keep a reference.

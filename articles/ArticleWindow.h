@@ -24,6 +24,8 @@ public:
 
 protected:
     void showRow(int row) override;
+    QString title() const override;
+    QString remark() const override;
 
 private:
     void press(const articles::ArticleButton& button);

@@ -1,6 +1,7 @@
 #include "articles/HolyDaysView.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/YearChooser.h"
 
 namespace jx {
@@ -32,18 +33,16 @@ QString DateCell(const articles::Date& date) {
 }
 
 QString WeekdayCell(const articles::Date& date) {
-    return ToQString(kWeekdayNames[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()]);
+    return ShownText(kWeekdayNames[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()]);
 }
 
 // "闰四月初五", "正月十五".
 QString LunarCell(const articles::Date& date) {
     const int lunar = LunarDate(date);
     if (lunar == 0) return {};
-    const QString month =
-        ToQString(kLunarMonthNumerals[static_cast<std::size_t>(LunarMonthOfValue(lunar) - 1)]) +
-        QStringLiteral("月");
-    return (IsLeapMonthValue(lunar) ? QStringLiteral("闰") : QString()) + month +
-           ToQString(LunarDayName(date));
+    const std::string month(
+        kLunarMonthNumerals[static_cast<std::size_t>(LunarMonthOfValue(lunar) - 1)]);
+    return ShownText((IsLeapMonthValue(lunar) ? "闰" : "") + month + "月" + LunarDayName(date));
 }
 
 // "2026-03-03 正月十五", the date alone where the calendar has no lunar date.
@@ -55,23 +54,28 @@ QString DayWithLunar(const articles::Date& date) {
 // The names of the holy days of one date, joined by "、".
 QString NamesOf(const std::vector<HolyDay>& days) {
     QStringList names;
-    for (const HolyDay& day : days) names << ToQString(day.source->name);
+    for (const HolyDay& day : days) names << ShownText(day.source->name);
     return names.join(QStringLiteral("、"));
+}
+
+// "道教·三元".
+QString KindOf(const HolyDay& day) {
+    return ShownText(std::string(articles::TraditionName(day.source->tradition)) + "·" +
+                     day.source->kind);
 }
 
 }  // namespace
 
 HolyDaysView::HolyDaysView(QWidget* parent) : QWidget(parent) {
     year_ = new YearChooser(this, "Holy", kFirstLunarYear, kLastLunarYear);
-    daoist_ = new QCheckBox(QStringLiteral("道教"), this);
+    daoist_ = new QCheckBox(this);
     daoist_->setObjectName(QStringLiteral("DaoistBox"));
     daoist_->setChecked(true);
-    buddhist_ = new QCheckBox(QStringLiteral("佛教"), this);
+    buddhist_ = new QCheckBox(this);
     buddhist_->setObjectName(QStringLiteral("BuddhistBox"));
     buddhist_->setChecked(true);
-    fasting_ = new QCheckBox(QStringLiteral("斋日"), this);
+    fasting_ = new QCheckBox(this);
     fasting_->setObjectName(QStringLiteral("FastingBox"));
-    fasting_->setToolTip(QStringLiteral("佛教的十斋日和观音斋日，每月都有"));
 
     today_ = new QLabel(this);
     today_->setObjectName(QStringLiteral("HolyTodayLabel"));
@@ -81,9 +85,6 @@ HolyDaysView::HolyDaysView(QWidget* parent) : QWidget(parent) {
 
     table_ = new QTableWidget(0, 5, this);
     table_->setObjectName(QStringLiteral("HolyDayTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("公历"), QStringLiteral("星期"),
-                                       QStringLiteral("农历"), QStringLiteral("节日"),
-                                       QStringLiteral("类别")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -91,8 +92,8 @@ HolyDaysView::HolyDaysView(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    table_->setToolTip(QStringLiteral("双击一行查看那天的黄历"));
     table_->installEventFilter(this);
+    retranslate();
 
     auto* choices = new QHBoxLayout;
     choices->setContentsMargins(0, 0, 0, 0);
@@ -115,6 +116,22 @@ HolyDaysView::HolyDaysView(QWidget* parent) : QWidget(parent) {
     refresh();
 }
 
+void HolyDaysView::retranslate() {
+    daoist_->setText(tr("道教"));
+    buddhist_->setText(tr("佛教"));
+    fasting_->setText(tr("斋日"));
+    fasting_->setToolTip(tr("佛教的十斋日和观音斋日，每月都有"));
+    table_->setHorizontalHeaderLabels({tr("公历"), tr("星期"), tr("农历"), tr("节日"), tr("类别")});
+    table_->setToolTip(tr("双击一行查看那天的黄历"));
+}
+
+void HolyDaysView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    retranslate();
+    RunGuarded([this] { refresh(); });
+}
+
 articles::HolyDayFilter HolyDaysView::filter() const {
     return {daoist_->isChecked(), buddhist_->isChecked(), fasting_->isChecked()};
 }
@@ -124,12 +141,11 @@ void HolyDaysView::refresh() {
     const articles::Date today = platform().today();
     const std::vector<HolyDay> todays = articles::HolyDaysOn(today, chosen);
     const std::vector<HolyDay> next = articles::NextHolyDays(today, chosen);
-    QString line =
-        todays.empty()
-            ? QStringLiteral("今天（%1）没有所选的节日。").arg(DayWithLunar(today))
-            : QStringLiteral("今天（%1）：%2。").arg(DayWithLunar(today), NamesOf(todays));
+    QString line = todays.empty()
+                       ? tr("今天（%1）没有所选的节日。").arg(DayWithLunar(today))
+                       : tr("今天（%1）：%2。").arg(DayWithLunar(today), NamesOf(todays));
     if (!next.empty())
-        line += QStringLiteral("下一个：%1 %2 %3，%4。")
+        line += tr("下一个：%1 %2 %3，%4。")
                     .arg(DateCell(next.front().date), WeekdayCell(next.front().date),
                          LunarCell(next.front().date), NamesOf(next));
     today_->setText(line);
@@ -140,9 +156,7 @@ void HolyDaysView::refresh() {
     for (int row = 0; row < static_cast<int>(days_.size()); ++row) {
         const HolyDay& day = days_[static_cast<std::size_t>(row)];
         const QString cells[] = {DateCell(day.date), WeekdayCell(day.date), LunarCell(day.date),
-                                 ToQString(day.source->name),
-                                 ToQString(articles::TraditionName(day.source->tradition)) +
-                                     QStringLiteral("·") + ToQString(day.source->kind)};
+                                 ShownText(day.source->name), KindOf(day)};
         for (int column = 0; column < 5; ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -22,8 +22,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     articles::HolyDayFilter filter() const;
     void refresh();
     void openDay(int row);

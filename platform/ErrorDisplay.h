@@ -18,7 +18,8 @@ void RunGuarded(Command&& command) {
     } catch (const std::exception& error) {
         ShowTopLevelError(error);
     } catch (...) {
-        ShowTopLevelError("未知错误");
+        // Its own Chinese full stop, where the display would add a Latin one.
+        ShowTopLevelError("未知错误。");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/YearChooser.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,30 +15,41 @@ YearChooser::YearChooser(QWidget* parent, const char* prefix, int first, int las
     : QWidget(parent) {
     const QString name = QString::fromLatin1(prefix);
     setObjectName(name + QStringLiteral("YearRow"));
-    auto* label = new QLabel(tr("年份："), this);
-    label->setObjectName(name + QStringLiteral("YearLabel"));
-    label->setTextFormat(Qt::PlainText);
+    label_ = new QLabel(this);
+    label_->setObjectName(name + QStringLiteral("YearLabel"));
+    label_->setTextFormat(Qt::PlainText);
     box_ = new QSpinBox(this);
     box_->setObjectName(name + QStringLiteral("Year"));
-    box_->setAccessibleName(tr("年份"));
     box_->setRange(first, last);
-    label->setBuddy(box_);
-    auto* thisYear = new QPushButton(tr("今年"), this);
-    thisYear->setObjectName(name + QStringLiteral("ThisYearButton"));
+    label_->setBuddy(box_);
+    thisYear_ = new QPushButton(this);
+    thisYear_->setObjectName(name + QStringLiteral("ThisYearButton"));
     // Enter in the box must not press it.
-    thisYear->setAutoDefault(false);
+    thisYear_->setAutoDefault(false);
+    retranslate();
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(label);
+    row->addWidget(label_);
     row->addWidget(box_);
-    row->addWidget(thisYear);
+    row->addWidget(thisYear_);
     row->addStretch(1);
 
     setYear(static_cast<int>(platform().today().year()));
     connect(box_, &QSpinBox::valueChanged, this, &YearChooser::yearChanged);
-    connect(thisYear, &QPushButton::clicked, this,
+    connect(thisYear_, &QPushButton::clicked, this,
             [this] { setYear(static_cast<int>(platform().today().year())); });
+}
+
+void YearChooser::retranslate() {
+    label_->setText(tr("年份："));
+    box_->setAccessibleName(tr("年份"));
+    thisYear_->setText(tr("今年"));
+}
+
+void YearChooser::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 int YearChooser::year() const { return box_->value(); }

@@ -3,6 +3,8 @@
 // steps through or sets back to this year.
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace jx {
@@ -22,8 +24,15 @@ public:
 signals:
     void yearChanged(int year);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
+    QLabel* label_;
     QSpinBox* box_;
+    QPushButton* thisYear_;
 };
 
 }  // namespace jx

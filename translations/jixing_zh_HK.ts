@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_HK">
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation type="unfinished">Scroll Left</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation type="unfinished">Scroll Right</translation>
+    </message>
+</context>
+<context>
     <name>jx::Application</name>
     <message>
         <source>吉星择日</source>
         <translation type="unfinished">吉星擇日</translation>
+    </message>
+</context>
+<context>
+    <name>jx::ArticleWindow</name>
+    <message>
+        <source>正文</source>
+        <translation type="unfinished">正文</translation>
+    </message>
+    <message>
+        <source>择日</source>
+        <translation type="unfinished">擇日</translation>
+    </message>
+    <message>
+        <source>择日之说属于传统民俗，这里的介绍和计算仅供了解参考。</source>
+        <translation type="unfinished">擇日之説屬於傳統民俗，這裏的介紹和計算僅供瞭解參考。</translation>
     </message>
 </context>
 <context>
@@ -83,6 +109,61 @@
     <message>
         <source>&#x3000;&#x3000;又称：</source>
         <translation type="unfinished">　　又稱：</translation>
+    </message>
+</context>
+<context>
+    <name>jx::HolyDaysView</name>
+    <message>
+        <source>道教</source>
+        <translation type="unfinished">道教</translation>
+    </message>
+    <message>
+        <source>佛教</source>
+        <translation type="unfinished">佛教</translation>
+    </message>
+    <message>
+        <source>斋日</source>
+        <translation type="unfinished">齋日</translation>
+    </message>
+    <message>
+        <source>佛教的十斋日和观音斋日，每月都有</source>
+        <translation type="unfinished">佛教的十齋日和觀音齋日，每月都有</translation>
+    </message>
+    <message>
+        <source>公历</source>
+        <translation type="unfinished">公曆</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation type="unfinished">星期</translation>
+    </message>
+    <message>
+        <source>农历</source>
+        <translation type="unfinished">農曆</translation>
+    </message>
+    <message>
+        <source>节日</source>
+        <translation type="unfinished">節日</translation>
+    </message>
+    <message>
+        <source>类别</source>
+        <translation type="unfinished">類別</translation>
+    </message>
+    <message>
+        <source>双击一行查看那天的黄历</source>
+        <translation type="unfinished">雙擊一行查看那天的黃曆</translation>
+    </message>
+    <message>
+        <source>今天（%1）没有所选的节日。</source>
+        <translation type="unfinished">今天（%1）沒有所選的節日。</translation>
+    </message>
+    <message>
+        <source>今天（%1）：%2。</source>
+        <translation type="unfinished">今天（%1）：%2。</translation>
+    </message>
+    <message>
+        <source>下一个：%1 %2 %3，%4。</source>
+        <translation type="unfinished">下一個：%1 %2 %3，%4。</translation>
     </message>
 </context>
 <context>
@@ -732,6 +813,49 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>jx::WeatherLoreWindow</name>
+    <message>
+        <source>项目</source>
+        <translation type="unfinished">項目</translation>
+    </message>
+    <message>
+        <source>公历</source>
+        <translation type="unfinished">公曆</translation>
+    </message>
+    <message>
+        <source>农历·干支</source>
+        <translation type="unfinished">農曆·干支</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished">説明</translation>
+    </message>
+    <message>
+        <source>%1年的日子</source>
+        <translation type="unfinished">%1年的日子</translation>
+    </message>
+    <message>
+        <source>与这些日子相应的说法</source>
+        <translation type="unfinished">與這些日子相應的説法</translation>
+    </message>
+    <message>
+        <source>民间谚语与旧说</source>
+        <translation type="unfinished">民間諺語與舊説</translation>
+    </message>
+    <message>
+        <source>正文</source>
+        <translation type="unfinished">正文</translation>
+    </message>
+    <message>
+        <source>日卜</source>
+        <translation type="unfinished">日卜</translation>
+    </message>
+    <message>
+        <source>这些是民间流传的农谚和占候旧说，仅供了解传统文化，不能代替天气预报。</source>
+        <translation type="unfinished">這些是民間流傳的農諺和占候舊説，僅供瞭解傳統文化，不能代替天氣預報。</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/TopicWindow.h"
+#include "weatherlore/WeatherLore.h"
 
 class QTextBrowser;
 
@@ -20,8 +21,13 @@ public:
 
 protected:
     void showRow(int row) override;
+    QString title() const override;
+    QString remark() const override;
 
 private:
+    static QString factsHtml(const std::vector<weatherlore::LoreFact>& facts);
+    static QString pageHtml(const weatherlore::LorePage& page, int year);
+
     YearChooser* year_;
     QTextBrowser* text_;
 };

@@ -11,10 +11,16 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
+#include "common/Errors.h"
+#include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtPlatform.h"
+#include "platform/ScriptChoice.h"
+#include "platform/ShowInfo.h"
+#include "tests/support/InScript.h"
 #include "tests/support/ModalAnswers.h"
 #include "tests/support/PrintQString.h"
 
@@ -173,6 +179,87 @@ TEST_F(RealPlatform, TheSaveDialogIsChineseAndReplacesWithoutAsking) {
         })) << label.toStdString();
     }
 }
+
+// The boxes and dialogs in a Traditional script: the program's captions
+// translated, the core's messages converted, Qt's own texts from its Taiwan
+// translation, which Hong Kong reads too.
+class RealPlatformInScript : public RealPlatform, public ::testing::WithParamInterface<Script> {
+protected:
+    void SetUp() override {
+        RealPlatform::SetUp();
+        ASSERT_EQ(UseScript(GetParam()), std::nullopt);
+        ASSERT_TRUE(QtTextsInstalled());
+    }
+    void TearDown() override {
+        UseScript(Script::Simplified);
+        RealPlatform::TearDown();
+    }
+};
+
+TEST_P(RealPlatformInScript, MessagesOfTheCoreAndFailuresComeInTheScript) {
+    SeenBox info;
+    SeenBox failure;
+    SeenBox unknown;
+    QStringList faults;
+    const auto see = [&faults](SeenBox& seen) {
+        return [&seen, &faults](QWidget& box) {
+            seen = See(box);
+            faults << test::NotInScript(box, GetParam());
+            test::Press(box, QMessageBox::Ok);
+        };
+    };
+    test::ModalAnswers answers({see(info), see(failure), see(unknown)});
+    ShowInfo(std::string_view("请选择年!"));
+    RunGuarded([] { throw PrintError("打印机不可用，无法打印。"); });
+    RunGuarded([] { throw 42; });
+    EXPECT_EQ(answers.answered(), 3);
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(info.caption, QStringLiteral("提示"));
+    EXPECT_EQ(info.text, QStringLiteral("請選擇年!"));
+    EXPECT_EQ(failure.caption, QStringLiteral("吉星擇日"));
+    EXPECT_EQ(failure.text, QStringLiteral("打印機不可用，無法打印。"));
+    EXPECT_EQ(unknown.text, QStringLiteral("未知錯誤。"));
+    for (const SeenBox& seen : {info, failure, unknown})
+        EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("確定")});
+}
+
+TEST_P(RealPlatformInScript, TheQuestionTheSaveAndThePrintDialogSpeakTheScript) {
+    QStringList buttons;
+    QString fileType;
+    QString printTitle;
+    QStringList faults;
+    test::ModalAnswers answers({
+        [&](QWidget& box) {
+            buttons = See(box).buttons;
+            faults << test::NotInScript(box, GetParam());
+            test::Press(box, QMessageBox::No);
+        },
+        [&](QWidget& dialog) {
+            fileType = qobject_cast<QFileDialog*>(&dialog)->labelText(QFileDialog::FileType);
+            faults << test::NotInScript(dialog, GetParam());
+            qobject_cast<QDialog*>(&dialog)->reject();
+        },
+        [&](QWidget& dialog) {
+            printTitle = dialog.windowTitle();
+            faults << test::NotInScript(dialog, GetParam());
+            qobject_cast<QDialog*>(&dialog)->reject();
+        },
+    });
+    EXPECT_FALSE(platform().askYesNo(ShownText("询问"), ShownText("您是否确定要退出系统？")));
+    EXPECT_FALSE(platform().askSaveFileName(ShownText("保存"), ShownText("文本文件|*.txt"),
+                                            QStringLiteral("x"), SaveNaming::ByFileType));
+    platform().printDocument(QTextDocument(), ShownText("打印黄历"));
+    EXPECT_EQ(answers.answered(), 3);
+    EXPECT_EQ(faults, QStringList());
+    EXPECT_EQ(fileType, QStringLiteral("檔案型態："));
+    EXPECT_EQ(printTitle, QStringLiteral("打印黃曆"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Traditional, RealPlatformInScript,
+                         ::testing::Values(Script::Taiwan, Script::HongKong),
+                         [](const auto& info) { return std::string(ScriptName(info.param)); });
 
 }  // namespace
 }  // namespace jx

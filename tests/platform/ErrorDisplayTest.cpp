@@ -17,6 +17,7 @@ TEST(ErrorDisplay, ShowsWhatACommandLetsThroughAndCarriesOn) {
     EXPECT_EQ(fake->errors[0].caption, QStringLiteral("吉星择日"));
     EXPECT_EQ(fake->errors[0].text, QStringLiteral("'abc' is not a valid integer value."));
     EXPECT_EQ(fake->errors[1].caption, QStringLiteral("吉星择日"));
+    EXPECT_EQ(fake->errors[1].text, QStringLiteral("未知错误。"));
     EXPECT_TRUE(after);
 }
 

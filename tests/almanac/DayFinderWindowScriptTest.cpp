@@ -149,12 +149,12 @@ TEST_F(DayFinderWindowScriptTest, UnderATaiwanLocaleTheFinderShowsTraditionalTex
     EXPECT_EQ(test::NotInScript(*finder, Script::Taiwan), QStringList());
     EXPECT_EQ(CutOff(*finder), QStringList());
 
-    // 結婚 by the keys, a 豬 by the keyboard, then the rules' ticks.
+    // 結婚 and the animal 豬 typed, then the rules' ticks.
     typeActivity(QStringLiteral("結婚"));
     QTest::keyClick(control<QComboBox>("Person1Kind"), Qt::Key_Down);  // 按生肖
     QComboBox* animal = control<QComboBox>("Person1Animal");
-    QTest::keyClick(animal, Qt::Key_End);
-    EXPECT_EQ(animal->currentText(), QStringLiteral("豬"));
+    test::TypeCharacters(*animal, QStringLiteral("豬"));
+    EXPECT_EQ(animal->currentIndex(), 11);
     click("QueryButton");
     EXPECT_EQ(control<QComboBox>("ActivityList")->currentText(), QStringLiteral("結婚"));
     EXPECT_EQ(
@@ -250,6 +250,7 @@ TEST_F(DayFinderWindowScriptTest, ThePrintedPageAndTheExportedFilesAreInTheScrip
 
     open(Script::HongKong);
     search(QStringLiteral("搬家"));
+    EXPECT_EQ(test::NotInScript(*finder, Script::HongKong), QStringList());
     click("PrintButton");
     ASSERT_EQ(fake->printedTexts.size(), 1u);
     EXPECT_TRUE(fake->printedTexts[0].startsWith(

@@ -24,6 +24,7 @@
 #include "common/ConnectionStrings.h"
 #include "common/DateSelection.h"
 #include "common/Errors.h"
+#include "common/ScriptConversion.h"
 #include "platform/Controls.h"
 #include "platform/DateBox.h"
 #include "platform/ErrorDisplay.h"
@@ -31,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
@@ -52,15 +54,17 @@ constexpr int kTableTop = 240;
 constexpr int kButtonRowHeight = 40;
 constexpr int kDateBoxWidth = 112;
 
-const QString kChangedHint = QStringLiteral("条件已改变，按“查询”查看新的结果。");
+constexpr const char* kChangedHint =
+    QT_TRANSLATE_NOOP("jx::DayFinderWindow", "条件已改变，按“查询”查看新的结果。");
 
 // The export's file types, in the order of the save dialog.
 struct ExportFormat {
     const char* description;
     const char* suffix;
 };
-constexpr ExportFormat kCsvFormat{"CSV 文件", ".csv"};
-constexpr ExportFormat kICalendarFormat{"iCalendar 日历", ".ics"};
+constexpr ExportFormat kCsvFormat{QT_TRANSLATE_NOOP("jx::DayFinderWindow", "CSV 文件"), ".csv"};
+constexpr ExportFormat kICalendarFormat{QT_TRANSLATE_NOOP("jx::DayFinderWindow", "iCalendar 日历"),
+                                        ".ics"};
 constexpr ExportFormat kExportFormats[] = {kCsvFormat, kICalendarFormat};
 
 QDate ToQDate(const Date& date) {
@@ -112,7 +116,7 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
       connectionString_(connectionString.empty() ? SanBirthConnectionString()
                                                  : std::move(connectionString)) {
     setObjectName(QStringLiteral("FormDayFinder"));
-    setWindowTitle(QStringLiteral("吉日查询"));
+    setWindowTitle(tr("吉日查询"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
@@ -123,32 +127,33 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
 
     panel_ =
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xE8, 0xEE, 0xF7));
-    criteria_ = new QGroupBox(QStringLiteral("查询条件："), panel_);
+    criteria_ = new QGroupBox(tr("查询条件："), panel_);
     criteria_->setObjectName(QStringLiteral("CriteriaBox"));
 
-    PlaceLabel(criteria_, "ActivityLabel", QStringLiteral("事项："), 10, 26);
+    PlaceLabel(criteria_, "ActivityLabel", tr("事项："), 10, 26);
     activity_ = new QComboBox(criteria_);
     activity_->setObjectName(QStringLiteral("ActivityList"));
     activity_->setEditable(true);
     // What is typed stays as typed: no completion to an item, and Enter adds
-    // no item to the list.
+    // no item to the list. The items are shown in the script in use and read
+    // back, as what is typed, in Simplified.
     activity_->setCompleter(nullptr);
     activity_->setInsertPolicy(QComboBox::NoInsert);
     activity_->setMaxVisibleItems(20);
-    for (std::string_view term : almanac::kActivityTerms) activity_->addItem(ToQString(term));
+    for (std::string_view term : almanac::kActivityTerms) activity_->addItem(ShownText(term));
     activity_->setCurrentIndex(-1);
     activity_->setGeometry(52, 22, 120, 22);
-    activity_->setAccessibleName(QStringLiteral("事项"));
+    activity_->setAccessibleName(tr("事项"));
 
-    PlaceLabel(criteria_, "FromLabel", QStringLiteral("起始日期："), 186, 26);
+    PlaceLabel(criteria_, "FromLabel", tr("起始日期："), 186, 26);
     from_ = CreateDateBox(criteria_, QStringLiteral("FromDate"), {250, 22, kDateBoxWidth, 22},
-                          QStringLiteral("起始日期"));
-    PlaceLabel(criteria_, "ToLabel", QStringLiteral("结束日期："), 376, 26);
+                          tr("起始日期"));
+    PlaceLabel(criteria_, "ToLabel", tr("结束日期："), 376, 26);
     to_ = CreateDateBox(criteria_, QStringLiteral("ToDate"), {440, 22, kDateBoxWidth, 22},
-                        QStringLiteral("结束日期"));
-    query_ = PlaceButton(criteria_, "QueryButton", QStringLiteral("查询"), {660, 20, 80, 26});
+                        tr("结束日期"));
+    query_ = PlaceButton(criteria_, "QueryButton", tr("查询"), {660, 20, 80, 26});
 
-    PlaceLabel(criteria_, "QuickLabel", QStringLiteral("快速选择："), 10, 56);
+    PlaceLabel(criteria_, "QuickLabel", tr("快速选择："), 10, 56);
     struct Quick {
         const char* name;
         const char* caption;
@@ -156,14 +161,16 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
         QRect geometry;
     };
     const Quick quicks[] = {
-        {"ThisMonthButton", "本月", almanac::QuickRange::ThisMonth, {80, 52, 56, 22}},
-        {"NextMonthButton", "下月", almanac::QuickRange::NextMonth, {142, 52, 56, 22}},
-        {"ThreeMonthsButton", "三个月内", almanac::QuickRange::ThreeMonths, {204, 52, 72, 22}},
-        {"ThisYearButton", "今年", almanac::QuickRange::ThisYear, {282, 52, 56, 22}},
+        {"ThisMonthButton", QT_TR_NOOP("本月"), almanac::QuickRange::ThisMonth, {80, 52, 56, 22}},
+        {"NextMonthButton", QT_TR_NOOP("下月"), almanac::QuickRange::NextMonth, {142, 52, 56, 22}},
+        {"ThreeMonthsButton",
+         QT_TR_NOOP("三个月内"),
+         almanac::QuickRange::ThreeMonths,
+         {204, 52, 72, 22}},
+        {"ThisYearButton", QT_TR_NOOP("今年"), almanac::QuickRange::ThisYear, {282, 52, 56, 22}},
     };
     for (const Quick& quick : quicks) {
-        QPushButton* button =
-            PlaceButton(criteria_, quick.name, QString::fromUtf8(quick.caption), quick.geometry);
+        QPushButton* button = PlaceButton(criteria_, quick.name, tr(quick.caption), quick.geometry);
         const almanac::QuickRange choice = quick.choice;
         connect(button, &QPushButton::clicked, this,
                 Guarded([this, choice] { chooseRange(choice); }));
@@ -172,8 +179,8 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     people_[0] = createPerson(criteria_, 0, 82);
     people_[1] = createPerson(criteria_, 1, 110);
     QLabel* hint = PlaceLabel(criteria_, "PeopleHint",
-                              QStringLiteral("给出当事人的生肖或出生日期与时间\n"
-                                             "（生肖按立春换年），避开与其相冲的日子。"),
+                              tr("给出当事人的生肖或出生日期与时间\n"
+                                 "（生肖按立春换年），避开与其相冲的日子。"),
                               QRect(490, 84, 252, 44), QColor(0x60, 0x60, 0x60));
     hint->setWordWrap(true);
     createRuleBoxes(criteria_, 140);
@@ -188,7 +195,7 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     days_ = new FoundDaysModel(this);
     table_ = new QTableView(panel_);
     table_->setObjectName(QStringLiteral("ResultTable"));
-    table_->setAccessibleName(QStringLiteral("查询结果"));
+    table_->setAccessibleName(tr("查询结果"));
     table_->setModel(days_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -207,9 +214,9 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
         table_->setColumnWidth(i, widths[i]);
     table_->installEventFilter(this);
 
-    print_ = PlaceButton(panel_, "PrintButton", QStringLiteral("打印"), {});
-    export_ = PlaceButton(panel_, "ExportButton", QStringLiteral("导出"), {});
-    close_ = PlaceButton(panel_, "CloseButton", QStringLiteral("关闭"), {});
+    print_ = PlaceButton(panel_, "PrintButton", tr("打印"), {});
+    export_ = PlaceButton(panel_, "ExportButton", tr("导出"), {});
+    close_ = PlaceButton(panel_, "CloseButton", tr("关闭"), {});
     // Enter searches from the boxes and opens a day from the table; it never
     // falls to a button.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
@@ -242,48 +249,46 @@ DayFinderWindow::DayFinderWindow(QWidget* parent, std::string connectionString)
     const almanac::DateRange range = almanac::DefaultRange(platform().today());
     from_->setDate(ToQDate(range.from));
     to_->setDate(ToQDate(range.to));
-    summary_->setText(
-        QStringLiteral("选择或输入事项（如 嫁娶、结婚、搬家），选好日期后按“查询”。"));
+    summary_->setText(tr("选择或输入事项（如 嫁娶、结婚、搬家），选好日期后按“查询”。"));
     CentreOnScreen(*this);
 }
 
 DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index, int y) {
     const QString number = QString::number(index + 1);
     auto name = [&](const char* part) { return QStringLiteral("Person%1%2").arg(number, part); };
-    const QString who = index == 0 ? QStringLiteral("当事人一") : QStringLiteral("当事人二");
-    QLabel* label = PlaceLabel(parent, "", who + QStringLiteral("："), 10, y + 4);
+    const QString who = personName(index);
+    QLabel* label = PlaceLabel(parent, "", tr("%1：").arg(who), 10, y + 4);
     label->setObjectName(name("Label"));
     Person person;
     person.kind = new QComboBox(parent);
     person.kind->setObjectName(name("Kind"));
-    person.kind->addItems(
-        {QStringLiteral("不指定"), QStringLiteral("按生肖"), QStringLiteral("按出生日期")});
+    person.kind->addItems({tr("不指定"), tr("按生肖"), tr("按出生日期")});
     person.kind->setGeometry(80, y, 96, 22);
     person.kind->setAccessibleName(who);
     person.animal = new QComboBox(parent);
     person.animal->setObjectName(name("Animal"));
-    for (std::string_view animal : kAnimalNames) person.animal->addItem(ToQString(animal));
+    for (std::string_view animal : kAnimalNames) person.animal->addItem(ShownText(animal));
     person.animal->setGeometry(182, y, 52, 22);
-    person.animal->setAccessibleName(who + QStringLiteral("的生肖"));
+    person.animal->setAccessibleName(tr("%1的生肖").arg(who));
     person.birth = CreateDateBox(parent, name("Birth"), {240, y, kDateBoxWidth, 22},
-                                 who + QStringLiteral("的出生日期"));
+                                 tr("%1的出生日期").arg(who));
     person.birth->setDate(QDate(1990, 1, 1));
     person.birthTime = new QLineEdit(parent);
     person.birthTime->setObjectName(name("BirthTime"));
     person.birthTime->setGeometry(358, y, 54, 22);
     person.birthTime->setMaxLength(6);
-    person.birthTime->setPlaceholderText(QStringLiteral("时:分"));
-    person.birthTime->setAccessibleName(who + QStringLiteral("的出生时间"));
+    person.birthTime->setPlaceholderText(tr("时:分"));
+    person.birthTime->setAccessibleName(tr("%1的出生时间").arg(who));
     person.birthTime->setToolTip(
-        QStringLiteral("出生时间（北京时间，如 08:30），可不填；立春当天出生须填，"
-                       "以交节的时刻定生肖。23 点以后出生的，日柱算次日。"));
+        tr("出生时间（北京时间，如 08:30），可不填；立春当天出生须填，"
+           "以交节的时刻定生肖。23 点以后出生的，日柱算次日。"));
     // A label that shows a value is read out by its value ("属马"); what the
     // value is goes into its description.
     person.birthAnimal = new QLabel(parent);
     person.birthAnimal->setObjectName(name("BirthAnimal"));
     person.birthAnimal->setTextFormat(Qt::PlainText);
     person.birthAnimal->setGeometry(418, y + 4, 66, 16);
-    person.birthAnimal->setAccessibleDescription(who + QStringLiteral("的生肖"));
+    person.birthAnimal->setAccessibleDescription(tr("%1的生肖").arg(who));
     const Person copy = person;
     connect(person.kind, &QComboBox::currentIndexChanged, this, Guarded([this, copy] {
                 updatePerson(copy);
@@ -313,9 +318,9 @@ void DayFinderWindow::createRuleBoxes(QWidget* parent, int y) {
             x = 10;
             y += 24;
         }
-        auto* box = new QCheckBox(ToQString(rule.boxText), parent);
+        auto* box = new QCheckBox(ShownText(rule.boxText), parent);
         box->setObjectName(ToQString(rule.boxName));
-        box->setToolTip(ToQString(rule.boxTip));
+        box->setToolTip(ShownText(rule.boxTip));
         box->setChecked(defaults.*rule.option);
         box->move(x, y);
         box->adjustSize();
@@ -335,24 +340,25 @@ void DayFinderWindow::updatePerson(const Person& person) {
         person.birth->currentText().toStdString(), person.birthTime->text().toStdString());
     QString text;
     if (kind == 2 && check.person)
-        text = QStringLiteral("属") + ToQString(kAnimalNames[check.person->animal]);
+        text = tr("属%1").arg(ShownText(kAnimalNames[check.person->animal]));
     else if (kind == 2 && check.needsTime)
-        text = QStringLiteral("请填时间");
+        text = tr("请填时间");
     person.birthAnimal->setText(text);
     // The request for the time in red; the animal in the colour of the criteria's text.
     SetTextColour(person.birthAnimal, check.person
                                           ? criteria_->palette().color(QPalette::WindowText)
                                           : QColor(0xC0, 0x00, 0x00));
-    person.birthAnimal->setToolTip(kind == 2 ? ToQString(check.person ? check.note : check.message)
+    person.birthAnimal->setToolTip(kind == 2 ? ShownText(check.person ? check.note : check.message)
                                              : QString());
 }
 
 void DayFinderWindow::chooseActivity(std::string_view activity) {
-    const int index = activity_->findText(ToQString(activity));
+    const QString shown = ShownText(activity);
+    const int index = activity_->findText(shown);
     if (index >= 0)
         activity_->setCurrentIndex(index);
     else
-        activity_->setEditText(ToQString(activity));
+        activity_->setEditText(shown);
 }
 
 void DayFinderWindow::chooseRange(almanac::QuickRange choice) {
@@ -369,14 +375,14 @@ void DayFinderWindow::criteriaChanged(bool searchAgain) {
     searched_ = false;
     days_->setDays({});
     summaryText_.clear();
-    summary_->setText(kChangedHint);
+    summary_->setText(tr(kChangedHint));
     summary_->setToolTip(QString());
     if (searchAgain) search();
 }
 
 void DayFinderWindow::search() {
     const almanac::ActivityChoice choice =
-        almanac::ParseActivity(activity_->currentText().toStdString());
+        almanac::ParseActivity(TypedText(activity_->currentText()));
     if (choice.terms.empty()) {
         const bool unknown = !choice.text.empty();
         ShowInfo(choice.message + (unknown ? "\n\n" + almanac::KnownActivitiesText() : ""));
@@ -399,9 +405,10 @@ void DayFinderWindow::search() {
             const almanac::PersonCheck check = almanac::PersonOfTypedBirth(
                 person.birth->currentText().toStdString(), person.birthTime->text().toStdString());
             if (!check.person) {
-                const std::string who = i == 0 ? "当事人一" : "当事人二";
-                ShowInfo(check.needsTime ? who + "：" + check.message + "，或改为按生肖选定。"
-                                         : who + "的" + check.message);
+                const QString who = personName(i);
+                const QString message = ShownText(check.message);
+                ShowInfo(check.needsTime ? tr("%1：%2，或改为按生肖选定。").arg(who, message)
+                                         : tr("%1的%2").arg(who, message));
                 return;
             }
             request.animals.push_back(check.person->animal);
@@ -438,8 +445,8 @@ void DayFinderWindow::showResult(std::vector<almanac::FoundDay> days, std::strin
     days_->setDays(std::move(days), std::move(hourTips));
     if (days_->rowCount() > 0) table_->setCurrentIndex(days_->index(0, 0));
     summaryText_ = std::move(summary);
-    summary_->setText(ToQString(summaryText_));
-    summary_->setToolTip(ToQString(almanac::FirstRuleNote() + "\n" +
+    summary_->setText(ShownText(summaryText_));
+    summary_->setToolTip(ShownText(almanac::FirstRuleNote() + "\n" +
                                    std::string(almanac::kRuleTotalsNote) + totals));
     searched_ = true;
 }
@@ -453,36 +460,38 @@ void DayFinderWindow::openDay(int row) {
                 connectionString_);
 }
 
-bool DayFinderWindow::haveResult(const char* action) const {
+QString DayFinderWindow::personName(int index) {
+    return index == 0 ? tr("当事人一") : tr("当事人二");
+}
+
+bool DayFinderWindow::haveResult(const QString& action) const {
     if (searched_) return true;
-    ShowInfo(QStringLiteral("还没有查询结果：请先按“查询”，再") + QString::fromUtf8(action) +
-             QStringLiteral("。"));
+    ShowInfo(tr("还没有查询结果：请先按“查询”，再%1。").arg(action));
     return false;
 }
 
 void DayFinderWindow::print() {
-    if (!haveResult("打印")) return;
+    if (!haveResult(tr("打印"))) return;
     // As the table shows them, in its order.
     const almanac::FindResult shown{days_->shownDays(), {}};
-    platform().printText(ToQString(almanac::FoundDaysReport(summaryText_, shown)));
+    platform().printText(ShownText(almanac::FoundDaysReport(summaryText_, shown)));
 }
 
 void DayFinderWindow::exportResult() {
-    if (!haveResult("导出")) return;
+    if (!haveResult(tr("导出"))) return;
     if (days_->rowCount() == 0) {
-        ShowInfo(QStringLiteral("没有找到日子，没有可导出的内容。"));
+        ShowInfo(tr("没有找到日子，没有可导出的内容。"));
         return;
     }
     QString filter;
     for (const ExportFormat& format : kExportFormats) {
         if (!filter.isEmpty()) filter += QLatin1Char('|');
-        filter += QString::fromUtf8(format.description) + QStringLiteral("|*") +
-                  QString::fromUtf8(format.suffix);
+        filter += tr(format.description) + QStringLiteral("|*") + QString::fromUtf8(format.suffix);
     }
     const QString suggested =
-        QStringLiteral("吉日-") + ToQString(activityWord_) + QString::fromUtf8(kCsvFormat.suffix);
-    const std::optional<SaveChoice> chosen = platform().askSaveFileName(
-        QStringLiteral("导出"), filter, suggested, SaveNaming::ByFileType);
+        tr("吉日-%1").arg(ShownText(activityWord_)) + QString::fromUtf8(kCsvFormat.suffix);
+    const std::optional<SaveChoice> chosen =
+        platform().askSaveFileName(tr("导出"), filter, suggested, SaveNaming::ByFileType);
     if (!chosen) return;
     // A suffix typed in the name wins over the type chosen in the dialog.
     const auto typed = [&](const ExportFormat& format) {
@@ -493,17 +502,21 @@ void DayFinderWindow::exportResult() {
         (!typed(kCsvFormat) && chosen->fileType == static_cast<int>(std::size(kExportFormats)) - 1);
     const almanac::FindResult all{days_->days(), {}};
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    const std::string bytes = calendar ? almanac::FoundDaysICalendar(all, activityWord_, now)
-                                       : almanac::FoundDaysCsv(all);
+    // The file in the script the window shows.
+    const almanac::TextInScript inScript = [script = ProgramScript()](std::string_view text) {
+        return ToScript(text, script);
+    };
+    const std::string bytes = calendar
+                                  ? almanac::FoundDaysICalendar(all, activityWord_, now, inScript)
+                                  : almanac::FoundDaysCsv(all, inScript);
     if (!SaveFileWhole(chosen->fileName, bytes))
-        ShowInfo(QStringLiteral("无法保存文件：") + chosen->fileName);
+        ShowInfo(tr("无法保存文件：%1").arg(chosen->fileName));
 }
 
 void DayFinderWindow::keyPressEvent(QKeyEvent* event) {
     // 关闭 and the close box are meant; Esc may be a key too many.
     if (event->matches(QKeySequence::Cancel) && searched_ && days_->rowCount() > 0 &&
-        !platform().askYesNo(QStringLiteral("询问"),
-                             QStringLiteral("关闭“吉日查询”窗口？查询结果将不再保留。"))) {
+        !platform().askYesNo(tr("询问"), tr("关闭“吉日查询”窗口？查询结果将不再保留。"))) {
         event->accept();
         return;
     }

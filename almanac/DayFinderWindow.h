@@ -64,7 +64,9 @@ private:
     void print();
     void exportResult();
     // Whether there is a result to print or export; says why not when there is none.
-    bool haveResult(const char* action) const;
+    bool haveResult(const QString& action) const;
+    // "当事人一", "当事人二".
+    static QString personName(int index);
 
     QWidget* panel_;
     QGroupBox* criteria_;

@@ -50,6 +50,10 @@ std::string Hex(std::string_view bytes) {
     return hex;
 }
 
+std::string InScript(const TextInScript& inScript, std::string text) {
+    return inScript ? inScript(text) : text;
+}
+
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
@@ -73,18 +77,19 @@ std::string FoundDaysTsv(const FindResult& result) {
     return text;
 }
 
-std::string FoundDaysCsv(const FindResult& result) {
+std::string FoundDaysCsv(const FindResult& result, const TextInScript& inScript) {
+    // Each field converted before it is quoted: the quotes are for what is written.
     std::string text(kUtf8Bom);
     for (std::size_t i = 0; i < kFoundDayColumns.size(); ++i) {
         if (i > 0) text += ',';
-        text += kFoundDayColumns[i];
+        text += CsvField(InScript(inScript, std::string(kFoundDayColumns[i])));
     }
     text += kCrLf;
     for (const FoundDay& day : result.days) {
         const auto cells = FoundDayCells(day);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i > 0) text += ',';
-            text += CsvField(cells[i]);
+            text += CsvField(InScript(inScript, cells[i]));
         }
         text += kCrLf;
     }
@@ -139,7 +144,7 @@ std::string EventTitle(std::string_view activity, std::string_view term) {
 }
 
 std::string FoundDaysICalendar(const FindResult& result, std::string_view activity,
-                               sys_seconds stamp) {
+                               sys_seconds stamp, const TextInScript& inScript) {
     std::string text;
     const auto add = [&text](std::string_view line) {
         text += FoldICalendarLine(line);
@@ -151,10 +156,11 @@ std::string FoundDaysICalendar(const FindResult& result, std::string_view activi
     add("PRODID:-//jixing//day finder//ZH");
     add("CALSCALE:GREGORIAN");
     for (const FoundDay& day : result.days) {
-        const std::string summary = EventTitle(activity, day.term);
-        const std::string description = ReasonsText(day) + "\n农历" + day.lunarDate + " " +
-                                        day.dayCycle + "日 " + day.jianChu + "日 " + day.zhiShen +
-                                        "\n冲煞：" + day.cong + "\n吉时：" + day.hours;
+        const std::string summary = InScript(inScript, EventTitle(activity, day.term));
+        const std::string description =
+            InScript(inScript, ReasonsText(day) + "\n农历" + day.lunarDate + " " + day.dayCycle +
+                                   "日 " + day.jianChu + "日 " + day.zhiShen + "\n冲煞：" +
+                                   day.cong + "\n吉时：" + day.hours);
         add("BEGIN:VEVENT");
         add("UID:" + CompactDate(day.date) + "-" + Hex(day.term) + "@jixing");
         add("DTSTAMP:" + stampText);

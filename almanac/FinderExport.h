@@ -4,6 +4,7 @@
 // terminal tool.
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,18 @@ std::array<std::string, 9> FoundDayCells(const FoundDay& day);
 // 值神 with (黄道)/(黑道), cong and the reasons, separated by tabs.
 std::string FoundDaysTsv(const FindResult& result);
 
+// A text of a file as it is to be written: the Simplified texts in the script
+// in use. Empty keeps them as they are.
+using TextInScript = std::function<std::string(std::string_view)>;
+
 // The byte-order mark that tells spreadsheets a CSV file is UTF-8: without
 // it, Excel on a Chinese system reads the file as GBK.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // UTF-8 CSV (RFC 4180) after kUtf8Bom: the header row, then one row per day;
 // CR LF line ends, a field with a comma, a quote or a line break in double
-// quotes.
-std::string FoundDaysCsv(const FindResult& result);
+// quotes. The header and the cells through inScript, before they are quoted.
+std::string FoundDaysCsv(const FindResult& result, const TextInScript& inScript = {});
 
 // An event's title: the activity searched and the term the day suits,
 // "搬家 · 宜移徙", or "宜嫁娶" when the activity is the term.
@@ -39,9 +44,12 @@ std::string EventTitle(std::string_view activity, std::string_view term);
 // An iCalendar file (RFC 5545): one all-day event per day, titled by
 // EventTitle, the reasons, the lunar date, 干支, 值神, 冲煞 and 吉时 in its
 // description; `stamp` is the moment of export (DTSTAMP). CR LF line ends,
-// lines folded at 75 octets, text escaped.
+// lines folded at 75 octets, text escaped. The title and the description go
+// through inScript before they are escaped and folded, so that a fold never
+// parts the words a conversion reads together; the UID stays the same in
+// every script, so that a calendar sees a day exported again as the same.
 std::string FoundDaysICalendar(const FindResult& result, std::string_view activity,
-                               std::chrono::sys_seconds stamp);
+                               std::chrono::sys_seconds stamp, const TextInScript& inScript = {});
 
 // What "打印" prints: the summary, an empty line, the column heads and a line
 // per day.

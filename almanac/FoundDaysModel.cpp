@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "almanac/FinderExport.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
@@ -29,7 +29,17 @@ void FoundDaysModel::setDays(std::vector<almanac::FoundDay> days,
                              std::vector<std::string> hourTips) {
     beginResetModel();
     days_ = std::move(days);
-    hourTips_ = hourTips.size() == days_.size() ? std::move(hourTips) : std::vector<std::string>{};
+    cells_.clear();
+    cells_.reserve(days_.size());
+    for (const almanac::FoundDay& found : days_) {
+        const auto cells = almanac::FoundDayCells(found);
+        auto& shown = cells_.emplace_back();
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            shown[column] = ShownText(cells[column]);
+    }
+    hourTips_.clear();
+    if (hourTips.size() == days_.size())
+        for (const std::string& tip : hourTips) hourTips_.push_back(ShownText(tip));
     applySort();
     endResetModel();
 }
@@ -55,20 +65,21 @@ int FoundDaysModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant FoundDaysModel::data(const QModelIndex& index, int role) const {
-    const almanac::FoundDay* found = day(index.row());
-    if (found == nullptr || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (day(index.row()) == nullptr || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const std::size_t shown = shown_[static_cast<std::size_t>(index.row())];
     if (role == Qt::ToolTipRole && index.column() == kHoursColumn && !hourTips_.empty()) {
-        const std::string& tip = hourTips_[shown_[static_cast<std::size_t>(index.row())]];
-        if (!tip.empty()) return ToQString(tip);
+        const QString& tip = hourTips_[shown];
+        if (!tip.isEmpty()) return tip;
     }
-    return ToQString(almanac::FoundDayCells(*found)[static_cast<std::size_t>(index.column())]);
+    return cells_[shown][static_cast<std::size_t>(index.column())];
 }
 
 QVariant FoundDaysModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return ToQString(almanac::kFoundDayColumns[static_cast<std::size_t>(section)]);
+    return ShownText(almanac::kFoundDayColumns[static_cast<std::size_t>(section)]);
 }
 
 void FoundDaysModel::sort(int column, Qt::SortOrder order) {

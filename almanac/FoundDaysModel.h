@@ -1,10 +1,14 @@
 #pragma once
 // The days a search found, as the finder's table shows them: filled in one
-// go, sorted by any column (in date order at first, and among equals).
+// go, in the script in use, sorted by any column (in date order at first, and
+// among equals).
 #include <QAbstractTableModel>
+#include <QString>
+#include <array>
 #include <vector>
 
 #include "almanac/DayFinder.h"
+#include "almanac/FinderExport.h"
 
 namespace jx {
 
@@ -31,8 +35,10 @@ private:
     void applySort();
 
     std::vector<almanac::FoundDay> days_;  // in date order
-    std::vector<std::string> hourTips_;    // empty, or one a day
-    std::vector<std::size_t> shown_;       // the row's day
+    // The cells and the 吉时 tips as shown, converted once rather than at each paint.
+    std::vector<std::array<QString, almanac::kFoundDayColumns.size()>> cells_;
+    std::vector<QString> hourTips_;   // empty, or one a day
+    std::vector<std::size_t> shown_;  // the row's day
     int sortColumn_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

@@ -21,7 +21,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 
@@ -34,7 +34,10 @@ using bazi::Pillar;
 
 constexpr std::array<const char*, 4> kPillarKeys = {"Year", "Month", "Day", "Hour"};
 constexpr std::array<const char*, 5> kRowKeys = {"TenGod", "Stem", "Branch", "Hidden", "NaYin"};
-constexpr std::array<const char*, 5> kRowTitles = {"十神", "天干", "地支", "藏干", "纳音"};
+constexpr std::array<const char*, 5> kRowTitles = {
+    QT_TRANSLATE_NOOP("jx::BaziWindow", "十神"), QT_TRANSLATE_NOOP("jx::BaziWindow", "天干"),
+    QT_TRANSLATE_NOOP("jx::BaziWindow", "地支"), QT_TRANSLATE_NOOP("jx::BaziWindow", "藏干"),
+    QT_TRANSLATE_NOOP("jx::BaziWindow", "纳音")};
 enum Row { kTenGodRow, kStemRow, kBranchRow, kHiddenRow, kNaYinRow };
 
 // The five phases' colours, as charts print them: 木 green, 火 red, 土 brown,
@@ -56,21 +59,24 @@ QDate ToQDate(const bazi::Date& date) {
                  static_cast<int>(unsigned(date.day())));
 }
 
+// "丁 偏财", a line a hidden stem.
 QString HiddenText(const Pillar& pillar) {
-    QStringList lines;
+    std::string lines;
     for (int i = 0; i < pillar.hiddenCount; ++i) {
         const bazi::HiddenStem& hidden = pillar.hidden[static_cast<std::size_t>(i)];
-        lines << ToQString(almanac::StemName(hidden.stem)) + QStringLiteral(" ") +
-                     ToQString(hidden.tenGod);
+        if (i > 0) lines += '\n';
+        lines += almanac::StemName(hidden.stem);
+        lines += ' ';
+        lines += hidden.tenGod;
     }
-    return lines.join(QLatin1Char('\n'));
+    return ShownText(lines);
 }
 
 }  // namespace
 
 BaziWindow::BaziWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormBazi"));
-    setWindowTitle(QStringLiteral("八字排盘"));
+    setWindowTitle(tr("八字排盘"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 13);
@@ -82,14 +88,14 @@ BaziWindow::BaziWindow(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QHBoxLayout;
     QLabel* note = NamedLabel(this, QStringLiteral("FolkNote"), Qt::AlignLeft | Qt::AlignVCenter);
-    note->setText(QStringLiteral("八字命理是民间传统，这里按传统规则排出四柱，仅供兴趣参考。"));
+    note->setText(tr("八字命理是民间传统，这里按传统规则排出四柱，仅供兴趣参考。"));
     SetTextColour(note, QColor(kGrey));
     buttons->addWidget(note, 1);
-    print_ = new QPushButton(QStringLiteral("打印"), this);
+    print_ = new QPushButton(tr("打印"), this);
     print_->setObjectName(QStringLiteral("PrintButton"));
     print_->setAutoDefault(false);
     print_->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setAutoDefault(false);
     buttons->addWidget(print_);
@@ -115,26 +121,26 @@ BaziWindow::BaziWindow(QWidget* parent) : QDialog(parent) {
 }
 
 QWidget* BaziWindow::createBirthBox() {
-    auto* box = new QGroupBox(QStringLiteral("出生资料（北京时间）"), this);
+    auto* box = new QGroupBox(tr("出生资料（北京时间）"), this);
     box->setObjectName(QStringLiteral("BirthBox"));
     auto* grid = new QGridLayout(box);
 
     date_ = new QLineEdit(box);
     date_->setObjectName(QStringLiteral("BirthDateEdit"));
-    date_->setPlaceholderText(QStringLiteral("如 1990-05-17"));
-    date_->setAccessibleName(QStringLiteral("出生日期"));
+    date_->setPlaceholderText(tr("如 1990-05-17"));
+    date_->setAccessibleName(tr("出生日期"));
     date_->setMaxLength(10);
     pick_ = new QToolButton(box);
     pick_->setObjectName(QStringLiteral("PickDateButton"));
-    pick_->setText(QStringLiteral("选择…"));
-    pick_->setToolTip(QStringLiteral("从日历中选择出生日期"));
+    pick_->setText(tr("选择…"));
+    pick_->setToolTip(tr("从日历中选择出生日期"));
     calendar_ = new QCalendarWidget(this);
     calendar_->setObjectName(QStringLiteral("BirthCalendar"));
     calendar_->setWindowFlags(Qt::Popup);
     // A popup is a window of its own: without this it would not take the
     // window's font.
     calendar_->setAttribute(Qt::WA_WindowPropagation);
-    calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+    calendar_->setLocale(ProgramLocale());
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setDateRange(QDate(bazi::kFirstBirthYear, 1, 1),
                             QDate(bazi::kLastBirthYear, 12, 31));
@@ -149,52 +155,52 @@ QWidget* BaziWindow::createBirthBox() {
 
     time_ = new QLineEdit(box);
     time_->setObjectName(QStringLiteral("BirthTimeEdit"));
-    time_->setPlaceholderText(QStringLiteral("如 08:30"));
-    time_->setAccessibleName(QStringLiteral("出生时间"));
+    time_->setPlaceholderText(tr("如 08:30"));
+    time_->setAccessibleName(tr("出生时间"));
     time_->setMaxLength(6);
 
-    male_ = new QRadioButton(QStringLiteral("男"), box);
+    male_ = new QRadioButton(tr("男"), box);
     male_->setObjectName(QStringLiteral("MaleButton"));
     male_->setChecked(true);
-    female_ = new QRadioButton(QStringLiteral("女"), box);
+    female_ = new QRadioButton(tr("女"), box);
     female_->setObjectName(QStringLiteral("FemaleButton"));
 
     ziHour_ = new QComboBox(box);
     ziHour_->setObjectName(QStringLiteral("ZiHourList"));
-    ziHour_->setAccessibleName(QStringLiteral("子时"));
-    ziHour_->addItem(QStringLiteral("23点起算次日（子初换日）"));
-    ziHour_->addItem(QStringLiteral("23点仍算当日（夜子时）"));
+    ziHour_->setAccessibleName(tr("子时"));
+    ziHour_->addItem(tr("23点起算次日（子初换日）"));
+    ziHour_->addItem(tr("23点仍算当日（夜子时）"));
     ziHour_->setToolTip(
-        QStringLiteral("23:00–23:59 出生时日柱取哪一天；时柱都是次日的子时。"
-                       "默认按子初换日：一日从子时开始，与时柱的五鼠遁一致。"));
+        tr("23:00–23:59 出生时日柱取哪一天；时柱都是次日的子时。"
+           "默认按子初换日：一日从子时开始，与时柱的五鼠遁一致。"));
 
     longitude_ = new QLineEdit(box);
     longitude_->setObjectName(QStringLiteral("LongitudeEdit"));
-    longitude_->setPlaceholderText(QStringLiteral("不填则按北京时间"));
+    longitude_->setPlaceholderText(tr("不填则按北京时间"));
     longitude_->setMinimumWidth(
         longitude_->fontMetrics().horizontalAdvance(longitude_->placeholderText()) + 16);
-    longitude_->setAccessibleName(QStringLiteral("出生地经度"));
+    longitude_->setAccessibleName(tr("出生地经度"));
     longitude_->setMaxLength(12);
-    longitude_->setToolTip(QStringLiteral(
-        "出生地经度（东经为正，西经为负，如 116.4）。填写后日柱、时柱按真太阳时：经度差每度 4 "
-        "分钟，再加均时差；年柱、月柱与大运仍按交节的时刻。"));
+    longitude_->setToolTip(
+        tr("出生地经度（东经为正，西经为负，如 116.4）。填写后日柱、时柱按真太阳时：经度差每度 4 "
+           "分钟，再加均时差；年柱、月柱与大运仍按交节的时刻。"));
 
-    chart_ = new QPushButton(QStringLiteral("排盘"), box);
+    chart_ = new QPushButton(tr("排盘"), box);
     chart_->setObjectName(QStringLiteral("ChartButton"));
     chart_->setDefault(true);
 
-    auto label = [box](const char* name, const char* text) {
+    auto label = [box](const char* name, const QString& text) {
         QLabel* l = NamedLabel(box, QString::fromLatin1(name), Qt::AlignRight | Qt::AlignVCenter);
-        l->setText(QString::fromUtf8(text));
+        l->setText(text);
         return l;
     };
-    QLabel* dateLabel = label("BirthDateLabel", "出生日期(&D)：");
+    QLabel* dateLabel = label("BirthDateLabel", tr("出生日期(&D)："));
     dateLabel->setBuddy(date_);
-    QLabel* timeLabel = label("BirthTimeLabel", "出生时间(&T)：");
+    QLabel* timeLabel = label("BirthTimeLabel", tr("出生时间(&T)："));
     timeLabel->setBuddy(time_);
-    QLabel* ziLabel = label("ZiHourLabel", "子时(&Z)：");
+    QLabel* ziLabel = label("ZiHourLabel", tr("子时(&Z)："));
     ziLabel->setBuddy(ziHour_);
-    QLabel* longitudeLabel = label("LongitudeLabel", "出生地经度(&L)：");
+    QLabel* longitudeLabel = label("LongitudeLabel", tr("出生地经度(&L)："));
     longitudeLabel->setBuddy(longitude_);
 
     auto* sexRow = new QHBoxLayout;
@@ -207,7 +213,7 @@ QWidget* BaziWindow::createBirthBox() {
     grid->addWidget(pick_, 0, 2);
     grid->addWidget(timeLabel, 0, 3);
     grid->addWidget(time_, 0, 4);
-    grid->addWidget(label("SexLabel", "性别："), 0, 5);
+    grid->addWidget(label("SexLabel", tr("性别：")), 0, 5);
     grid->addLayout(sexRow, 0, 6);
     grid->addWidget(ziLabel, 1, 0);
     grid->addWidget(ziHour_, 1, 1, 1, 2);
@@ -228,7 +234,7 @@ QWidget* BaziWindow::createBirthBox() {
 }
 
 QWidget* BaziWindow::createChartBox() {
-    auto* box = new QGroupBox(QStringLiteral("四柱"), this);
+    auto* box = new QGroupBox(tr("四柱"), this);
     box->setObjectName(QStringLiteral("ChartBox"));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(18);
@@ -236,13 +242,13 @@ QWidget* BaziWindow::createChartBox() {
     for (int p = 0; p < 4; ++p) {
         QLabel* head =
             NamedLabel(box, QString::fromLatin1(kPillarKeys[p]) + QStringLiteral("Head"));
-        head->setText(ToQString(bazi::kPillarNames[p]));
+        head->setText(ShownText(bazi::kPillarNames[p]));
         grid->addWidget(head, 0, p + 1);
     }
     for (int r = 0; r < 5; ++r) {
         QLabel* title = NamedLabel(box, QString::fromLatin1(kRowKeys[r]) + QStringLiteral("Title"),
                                    Qt::AlignRight | Qt::AlignVCenter);
-        title->setText(QString::fromUtf8(kRowTitles[r]));
+        title->setText(tr(kRowTitles[r]));
         SetTextColour(title, QColor(kGrey));
         grid->addWidget(title, r + 1, 0);
         for (int p = 0; p < 4; ++p) {
@@ -274,7 +280,7 @@ QWidget* BaziWindow::createChartBox() {
 }
 
 QWidget* BaziWindow::createLuckBox() {
-    auto* box = new QGroupBox(QStringLiteral("大运（起运岁数按虚岁计，出生之年为一岁）"), this);
+    auto* box = new QGroupBox(tr("大运（起运岁数按虚岁计，出生之年为一岁）"), this);
     box->setObjectName(QStringLiteral("LuckBox"));
     auto* row = new QHBoxLayout(box);
     for (std::size_t i = 0; i < luck_.size(); ++i) {
@@ -303,7 +309,7 @@ void BaziWindow::clearChart() {
     for (QLabel* luck : luck_) luck->clear();
     solarTime_->clear();
     void_->clear();
-    start_->setText(QStringLiteral("填好出生日期与时间后按“排盘”。"));
+    start_->setText(tr("填好出生日期与时间后按“排盘”。"));
     print_->setEnabled(false);
 }
 
@@ -327,28 +333,28 @@ void BaziWindow::showChart() {
         };
         const int stem = almanac::StemOf(pillar.cycle);
         const int branch = almanac::BranchOf(pillar.cycle);
-        cell(kTenGodRow)->setText(ToQString(pillar.tenGod));
-        cell(kStemRow)->setText(ToQString(almanac::StemName(stem)));
+        cell(kTenGodRow)->setText(ShownText(pillar.tenGod));
+        cell(kStemRow)->setText(ShownText(almanac::StemName(stem)));
         SetTextColour(cell(kStemRow), QColor(kPhaseColours[static_cast<std::size_t>(stem / 2)]));
-        cell(kBranchRow)->setText(ToQString(almanac::BranchName(branch)));
+        cell(kBranchRow)->setText(ShownText(almanac::BranchName(branch)));
         SetTextColour(cell(kBranchRow),
                       QColor(kPhaseColours[static_cast<std::size_t>(pillar.hidden[0].stem / 2)]));
         cell(kHiddenRow)->setText(HiddenText(pillar));
-        cell(kNaYinRow)->setText(ToQString(pillar.naYin));
+        cell(kNaYinRow)->setText(ShownText(pillar.naYin));
     }
     solarTime_->setText(check.input->longitude
-                            ? QStringLiteral("真太阳时：") + ToQString(bazi::LocalTimeText(chart))
-                            : QStringLiteral("按北京时间排盘。"));
-    void_->setText(QStringLiteral("空亡：") + ToQString(bazi::VoidText(chart)));
-    start_->setText(QStringLiteral("起运：出生后 %1起运，%2（%3），大运%4排。")
-                        .arg(ToQString(bazi::LuckSpanText(chart.start)),
-                             ToQString(bazi::DateText(chart.start.date)),
-                             QStringLiteral("虚岁%1岁").arg(chart.luck[0].startAge),
-                             chart.forward ? QStringLiteral("顺") : QStringLiteral("逆")));
+                            ? tr("真太阳时：%1").arg(ShownText(bazi::LocalTimeText(chart)))
+                            : tr("按北京时间排盘。"));
+    void_->setText(tr("空亡：%1").arg(ShownText(bazi::VoidText(chart))));
+    start_->setText(tr("起运：出生后 %1起运，%2（%3），大运%4排。")
+                        .arg(ShownText(bazi::LuckSpanText(chart.start)),
+                             ShownText(bazi::DateText(chart.start.date)),
+                             tr("虚岁%1岁").arg(chart.luck[0].startAge),
+                             chart.forward ? tr("顺") : tr("逆")));
     for (std::size_t i = 0; i < luck_.size(); ++i) {
         const bazi::LuckPillar& luck = chart.luck[i];
-        luck_[i]->setText(ToQString(almanac::CycleName(luck.cycle)) +
-                          QStringLiteral("\n%1岁\n%2年").arg(luck.startAge).arg(luck.startYear));
+        luck_[i]->setText(ShownText(almanac::CycleName(luck.cycle)) +
+                          tr("\n%1岁\n%2年").arg(luck.startAge).arg(luck.startYear));
     }
     birth_ = check.input;
     shown_ = chart;
@@ -357,7 +363,7 @@ void BaziWindow::showChart() {
 
 void BaziWindow::print() {
     if (!birth_) return;
-    platform().printText(ToQString(bazi::ChartReport(*birth_, shown_)));
+    platform().printText(ShownText(bazi::ChartReport(*birth_, shown_)));
 }
 
 }  // namespace jx

@@ -35,6 +35,362 @@
     </message>
 </context>
 <context>
+    <name>jx::BaziWindow</name>
+    <message>
+        <source>十神</source>
+        <translation type="unfinished">十神</translation>
+    </message>
+    <message>
+        <source>天干</source>
+        <translation type="unfinished">天干</translation>
+    </message>
+    <message>
+        <source>地支</source>
+        <translation type="unfinished">地支</translation>
+    </message>
+    <message>
+        <source>藏干</source>
+        <translation type="unfinished">藏干</translation>
+    </message>
+    <message>
+        <source>纳音</source>
+        <translation type="unfinished">納音</translation>
+    </message>
+    <message>
+        <source>八字排盘</source>
+        <translation type="unfinished">八字排盤</translation>
+    </message>
+    <message>
+        <source>八字命理是民间传统，这里按传统规则排出四柱，仅供兴趣参考。</source>
+        <translation type="unfinished">八字命理是民間傳統，這裡按傳統規則排出四柱，僅供興趣參考。</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">打印</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>出生资料（北京时间）</source>
+        <translation type="unfinished">出生資料（北京時間）</translation>
+    </message>
+    <message>
+        <source>如 1990-05-17</source>
+        <translation type="unfinished">如 1990-05-17</translation>
+    </message>
+    <message>
+        <source>出生日期</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation type="unfinished">選擇…</translation>
+    </message>
+    <message>
+        <source>从日历中选择出生日期</source>
+        <translation type="unfinished">從日曆中選擇出生日期</translation>
+    </message>
+    <message>
+        <source>如 08:30</source>
+        <translation type="unfinished">如 08:30</translation>
+    </message>
+    <message>
+        <source>出生时间</source>
+        <translation type="unfinished">出生時間</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source>子时</source>
+        <translation type="unfinished">子時</translation>
+    </message>
+    <message>
+        <source>23点起算次日（子初换日）</source>
+        <translation type="unfinished">23點起算次日（子初換日）</translation>
+    </message>
+    <message>
+        <source>23点仍算当日（夜子时）</source>
+        <translation type="unfinished">23點仍算當日（夜子時）</translation>
+    </message>
+    <message>
+        <source>23:00–23:59 出生时日柱取哪一天；时柱都是次日的子时。默认按子初换日：一日从子时开始，与时柱的五鼠遁一致。</source>
+        <translation type="unfinished">23:00–23:59 出生時日柱取哪一天；時柱都是次日的子時。默認按子初換日：一日從子時開始，與時柱的五鼠遁一致。</translation>
+    </message>
+    <message>
+        <source>不填则按北京时间</source>
+        <translation type="unfinished">不填則按北京時間</translation>
+    </message>
+    <message>
+        <source>出生地经度</source>
+        <translation type="unfinished">出生地經度</translation>
+    </message>
+    <message>
+        <source>出生地经度（东经为正，西经为负，如 116.4）。填写后日柱、时柱按真太阳时：经度差每度 4 分钟，再加均时差；年柱、月柱与大运仍按交节的时刻。</source>
+        <translation type="unfinished">出生地經度（東經為正，西經為負，如 116.4）。填寫後日柱、時柱按真太陽時：經度差每度 4 分鐘，再加均時差；年柱、月柱與大運仍按交節的時刻。</translation>
+    </message>
+    <message>
+        <source>排盘</source>
+        <translation type="unfinished">排盤</translation>
+    </message>
+    <message>
+        <source>出生日期(&amp;D)：</source>
+        <translation type="unfinished">出生日期(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>出生时间(&amp;T)：</source>
+        <translation type="unfinished">出生時間(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>子时(&amp;Z)：</source>
+        <translation type="unfinished">子時(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>出生地经度(&amp;L)：</source>
+        <translation type="unfinished">出生地經度(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>性别：</source>
+        <translation type="unfinished">性別：</translation>
+    </message>
+    <message>
+        <source>四柱</source>
+        <translation type="unfinished">四柱</translation>
+    </message>
+    <message>
+        <source>大运（起运岁数按虚岁计，出生之年为一岁）</source>
+        <translation type="unfinished">大運（起運歲數按虛歲計，出生之年為一歲）</translation>
+    </message>
+    <message>
+        <source>填好出生日期与时间后按“排盘”。</source>
+        <translation type="unfinished">填好出生日期與時間後按“排盤”。</translation>
+    </message>
+    <message>
+        <source>真太阳时：%1</source>
+        <translation type="unfinished">真太陽時：%1</translation>
+    </message>
+    <message>
+        <source>按北京时间排盘。</source>
+        <translation type="unfinished">按北京時間排盤。</translation>
+    </message>
+    <message>
+        <source>空亡：%1</source>
+        <translation type="unfinished">空亡：%1</translation>
+    </message>
+    <message>
+        <source>起运：出生后 %1起运，%2（%3），大运%4排。</source>
+        <translation type="unfinished">起運：出生後 %1起運，%2（%3），大運%4排。</translation>
+    </message>
+    <message>
+        <source>虚岁%1岁</source>
+        <translation type="unfinished">虛歲%1歲</translation>
+    </message>
+    <message>
+        <source>顺</source>
+        <translation type="unfinished">順</translation>
+    </message>
+    <message>
+        <source>逆</source>
+        <translation type="unfinished">逆</translation>
+    </message>
+    <message>
+        <source>
+%1岁
+%2年</source>
+        <translation type="unfinished">
+%1歲
+%2年</translation>
+    </message>
+</context>
+<context>
+    <name>jx::DayFinderWindow</name>
+    <message>
+        <source>条件已改变，按“查询”查看新的结果。</source>
+        <translation type="unfinished">條件已改變，按“查詢”查看新的結果。</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation type="unfinished">CSV 文件</translation>
+    </message>
+    <message>
+        <source>iCalendar 日历</source>
+        <translation type="unfinished">iCalendar 日曆</translation>
+    </message>
+    <message>
+        <source>吉日查询</source>
+        <translation type="unfinished">吉日查詢</translation>
+    </message>
+    <message>
+        <source>查询条件：</source>
+        <translation type="unfinished">查詢條件：</translation>
+    </message>
+    <message>
+        <source>事项：</source>
+        <translation type="unfinished">事項：</translation>
+    </message>
+    <message>
+        <source>事项</source>
+        <translation type="unfinished">事項</translation>
+    </message>
+    <message>
+        <source>起始日期：</source>
+        <translation type="unfinished">起始日期：</translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation type="unfinished">起始日期</translation>
+    </message>
+    <message>
+        <source>结束日期：</source>
+        <translation type="unfinished">結束日期：</translation>
+    </message>
+    <message>
+        <source>结束日期</source>
+        <translation type="unfinished">結束日期</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation type="unfinished">查詢</translation>
+    </message>
+    <message>
+        <source>快速选择：</source>
+        <translation type="unfinished">快速選擇：</translation>
+    </message>
+    <message>
+        <source>本月</source>
+        <translation type="unfinished">本月</translation>
+    </message>
+    <message>
+        <source>下月</source>
+        <translation type="unfinished">下月</translation>
+    </message>
+    <message>
+        <source>三个月内</source>
+        <translation type="unfinished">三個月內</translation>
+    </message>
+    <message>
+        <source>今年</source>
+        <translation type="unfinished">今年</translation>
+    </message>
+    <message>
+        <source>给出当事人的生肖或出生日期与时间
+（生肖按立春换年），避开与其相冲的日子。</source>
+        <translation type="unfinished">給出當事人的生肖或出生日期與時間
+（生肖按立春換年），避開與其相沖的日子。</translation>
+    </message>
+    <message>
+        <source>查询结果</source>
+        <translation type="unfinished">查詢結果</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">打印</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished">導出</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>选择或输入事项（如 嫁娶、结婚、搬家），选好日期后按“查询”。</source>
+        <translation type="unfinished">選擇或輸入事項（如 嫁娶、結婚、搬家），選好日期後按“查詢”。</translation>
+    </message>
+    <message>
+        <source>%1：</source>
+        <translation type="unfinished">%1：</translation>
+    </message>
+    <message>
+        <source>不指定</source>
+        <translation type="unfinished">不指定</translation>
+    </message>
+    <message>
+        <source>按生肖</source>
+        <translation type="unfinished">按生肖</translation>
+    </message>
+    <message>
+        <source>按出生日期</source>
+        <translation type="unfinished">按出生日期</translation>
+    </message>
+    <message>
+        <source>%1的生肖</source>
+        <translation type="unfinished">%1的生肖</translation>
+    </message>
+    <message>
+        <source>%1的出生日期</source>
+        <translation type="unfinished">%1的出生日期</translation>
+    </message>
+    <message>
+        <source>时:分</source>
+        <translation type="unfinished">時:分</translation>
+    </message>
+    <message>
+        <source>%1的出生时间</source>
+        <translation type="unfinished">%1的出生時間</translation>
+    </message>
+    <message>
+        <source>出生时间（北京时间，如 08:30），可不填；立春当天出生须填，以交节的时刻定生肖。23 点以后出生的，日柱算次日。</source>
+        <translation type="unfinished">出生時間（北京時間，如 08:30），可不填；立春當天出生須填，以交節的時刻定生肖。23 點以後出生的，日柱算次日。</translation>
+    </message>
+    <message>
+        <source>属%1</source>
+        <translation type="unfinished">屬%1</translation>
+    </message>
+    <message>
+        <source>请填时间</source>
+        <translation type="unfinished">請填時間</translation>
+    </message>
+    <message>
+        <source>%1：%2，或改为按生肖选定。</source>
+        <translation type="unfinished">%1：%2，或改為按生肖選定。</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <translation type="unfinished">%1的%2</translation>
+    </message>
+    <message>
+        <source>当事人一</source>
+        <translation type="unfinished">當事人一</translation>
+    </message>
+    <message>
+        <source>当事人二</source>
+        <translation type="unfinished">當事人二</translation>
+    </message>
+    <message>
+        <source>还没有查询结果：请先按“查询”，再%1。</source>
+        <translation type="unfinished">還沒有查詢結果：請先按“查詢”，再%1。</translation>
+    </message>
+    <message>
+        <source>没有找到日子，没有可导出的内容。</source>
+        <translation type="unfinished">沒有找到日子，沒有可導出的內容。</translation>
+    </message>
+    <message>
+        <source>吉日-%1</source>
+        <translation type="unfinished">吉日-%1</translation>
+    </message>
+    <message>
+        <source>无法保存文件：%1</source>
+        <translation type="unfinished">無法保存文件：%1</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation type="unfinished">詢問</translation>
+    </message>
+    <message>
+        <source>关闭“吉日查询”窗口？查询结果将不再保留。</source>
+        <translation type="unfinished">關閉“吉日查詢”窗口？查詢結果將不再保留。</translation>
+    </message>
+</context>
+<context>
     <name>jx::DreamWindow</name>
     <message>
         <source>请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。</source>

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "almanac/FinderExport.h"
@@ -89,6 +90,44 @@ TEST(FinderExport, ICalendarHoldsOneAllDayEventPerDay) {
     // The long description was folded, and the escapes are in the raw text.
     EXPECT_NE(ics.find("\r\n "), std::string::npos);
     EXPECT_NE(ics.find("鸡\\, \"酉\"\\; 煞西\\\\\\n"), std::string::npos);
+}
+
+// A file in another script: its texts converted whole, before the escapes and
+// the folds, so that a conversion sees whole phrases and what it brings is
+// escaped; the UID the same as in Simplified.
+TEST(FinderExport, TheTextsGoThroughTheScriptBeforeTheyAreEscapedAndFolded) {
+    // A stand-in for the conversion: a phrase, a character, and a separator
+    // that iCalendar escapes.
+    const TextInScript inScript = [](std::string_view text) {
+        std::string converted(text);
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"农历", "農曆"}, {"冲", "沖"}, {" · ", ", "}})
+            for (std::size_t at = 0; (at = converted.find(from, at)) != std::string::npos;
+                 at += to.size())
+                converted.replace(at, from.size(), to);
+        return converted;
+    };
+    const std::string csv = FoundDaysCsv(TwoDays(), inScript);
+    EXPECT_TRUE(csv.starts_with(kUtf8Bom));
+    const auto rows = test::ReadCsv(csv);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][2], "農曆");
+    EXPECT_EQ(rows[0][6], "沖煞");
+    EXPECT_EQ(rows[1][7], "宜嫁娶, 黄道(青龙), 不沖猪");  // quoted for its commas
+
+    const sys_seconds stamp = sys_days{year{2026} / 5 / 4};
+    const std::string ics = FoundDaysICalendar(TwoDays(), "嫁娶", stamp, inScript);
+    const test::Calendar converted = test::ReadICalendar(ics);
+    const test::Calendar simplified =
+        test::ReadICalendar(FoundDaysICalendar(TwoDays(), "嫁娶", stamp));
+    ASSERT_EQ(converted.events.size(), 2u);
+    EXPECT_EQ(converted.events[0].at("DESCRIPTION"),
+              "宜嫁娶, 黄道(青龙), 不沖猪\n農曆腊月初三 丙子日 满日 青龙(黄道)\n沖煞：马(庚午) "
+              "煞南\n吉时：甲子时 乙丑时");
+    EXPECT_EQ(converted.events[1].at("SUMMARY"), "嫁娶, 宜入宅");
+    EXPECT_NE(ics.find("嫁娶\\, 宜入宅"), std::string::npos);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(converted.events[i].at("UID"), simplified.events[i].at("UID"));
 }
 
 TEST(FinderExport, FoldingNeverSplitsACharacterAndKeepsLinesWithin75Octets) {

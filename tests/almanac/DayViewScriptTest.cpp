@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
+#include <map>
+#include <optional>
 
 #include "almanac/MansionsWindow.h"
 #include "almanac/huangdao.h"
@@ -127,6 +130,37 @@ TEST_F(DayViewScriptTest, TheDayPageIsInTheScriptWithTheAlmanacsOwnWords) {
         EXPECT_EQ(LabelText(*view, "胎神"), QString::fromUtf8(c.fetus));
         EXPECT_EQ(test::NotInScript(*view, c.script), QStringList());
     }
+}
+
+// As a session starts on a Taiwan desktop (LANG=zh_TW.UTF-8, nothing chosen
+// in the menu): the day view opens in Taiwan's script.
+TEST_F(DayViewScriptTest, ATaiwanLocaleOpensTheDayViewInTaiwansScript) {
+    struct Locale {
+        std::map<std::string, std::optional<std::string>> saved;
+        Locale() {
+            for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+                const char* value = std::getenv(name);
+                saved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+                unsetenv(name);
+            }
+            setenv("LANG", "zh_TW.UTF-8", 1);
+        }
+        ~Locale() {
+            for (const auto& [name, value] : saved)
+                if (value)
+                    setenv(name.c_str(), value->c_str(), 1);
+                else
+                    unsetenv(name.c_str());
+        }
+    } locale;
+    ASSERT_EQ(UseScript(StartScript(*fake)), std::nullopt);
+    ASSERT_EQ(ProgramScript(), Script::Taiwan);
+    fake->todayDate = 2009y / December / 10;
+    auto view = openOn(MakeConnectionString(test::GeneratedDataFolder(), "SanBirth.dll"));
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("黃道吉日"));
+    EXPECT_EQ(LabelText(*view, "PageLunar"), QStringLiteral("農曆十月廿四"));
+    EXPECT_EQ(LabelText(*view, "冲煞"), QStringLiteral("羊(癸未) 煞東"));
+    EXPECT_EQ(test::NotInScript(*view, Script::Taiwan), QStringList());
 }
 
 // The sheet printed from the page and the result lines "打印" prints.

@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/ItemFlow.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
@@ -79,7 +80,10 @@ QLabel* Label(QWidget* parent, const char* name, int pixelSize, QColor colour, b
     return label;
 }
 
-QString Text(std::string_view text) { return ToQString(text); }
+using texts::PageText;
+
+// A text of the page, computed or read from the data file, in the script in use.
+QString Text(std::string_view text) { return ShownText(text); }
 
 }  // namespace
 
@@ -98,7 +102,7 @@ DayPageView::DayPageView(QWidget* parent) : QWidget(parent) {
     root->addWidget(createDirections());
     root->addWidget(createHours());
     QLabel* note = Label(this, "FolkNote", 12, kMuted);
-    note->setText(Text(texts::kFolkNote));
+    note->setText(PageText(texts::kFolkNote));
     note->setWordWrap(true);
     root->addWidget(note);
     root->addStretch(1);
@@ -155,15 +159,15 @@ QWidget* DayPageView::createYiJi() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(12);
-    const auto addList = [&](std::string_view seal, QColor colour, const char* name,
+    const auto addList = [&](const char* seal, QColor colour, const char* name,
                              const char* sealName) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new Seal(Text(seal), colour, box, sealName), 0, Qt::AlignTop);
+        row->addWidget(new Seal(PageText(seal), colour, box, sealName), 0, Qt::AlignTop);
         auto* list = new ItemFlowLabel(box);
         list->setObjectName(QString::fromLatin1(name));
         list->setFont(WindowFont(QStringLiteral("黑体"), 19));
-        list->setAccessibleName(Text(seal));
+        list->setAccessibleName(PageText(seal));
         SetTextColour(list, kInk);
         list->setContentsMargins(0, 8, 0, 0);
         row->addWidget(list, 1);
@@ -220,7 +224,7 @@ QWidget* DayPageView::createDirections() {
     row->setContentsMargins(10, 4, 10, 4);
     row->setSpacing(6);
     QLabel* title = Label(strip, "", 13, kRed, true);
-    title->setText(Text(texts::kGodDirections));
+    title->setText(PageText(texts::kGodDirections));
     row->addWidget(title);
     row->addSpacing(8);
     for (std::string_view key : {"喜神", "财神", "福神", "阳贵神", "阴贵神"}) {
@@ -231,10 +235,10 @@ QWidget* DayPageView::createDirections() {
         if (key == "福神") {
             fuSchool_ = new QComboBox(strip);
             fuSchool_->setObjectName(QStringLiteral("FuSchoolList"));
-            for (std::string_view name : texts::kFuSchoolNames) fuSchool_->addItem(Text(name));
+            for (const char* name : texts::kFuSchoolNames) fuSchool_->addItem(PageText(name));
             fuSchool_->setCurrentIndex(static_cast<int>(almanac::kDefaultFuSchool) - 1);
-            fuSchool_->setToolTip(Text(texts::kFuSchoolHint));
-            fuSchool_->setAccessibleName(Text(texts::kFuSchool));
+            fuSchool_->setToolTip(PageText(texts::kFuSchoolHint));
+            fuSchool_->setAccessibleName(PageText(texts::kFuSchool));
             connect(fuSchool_, &QComboBox::activated, this,
                     [this](int index) { emit fuSchoolChosen(static_cast<FuSchool>(index + 1)); });
             row->addWidget(fuSchool_);
@@ -252,10 +256,10 @@ QWidget* DayPageView::createHours() {
     column->setSpacing(3);
     auto* head = new QHBoxLayout;
     QLabel* title = Label(box, "HoursTitle", 14, kRed, true);
-    title->setText(Text(texts::kHours));
+    title->setText(PageText(texts::kHours));
     head->addWidget(title);
     hoursNote_ = Label(box, "HoursNote", 12, kMuted);
-    hoursNote_->setText(Text(texts::kHoursMissing));
+    hoursNote_->setText(PageText(texts::kHoursMissing));
     hoursNote_->hide();
     head->addWidget(hoursNote_);
     head->addStretch(1);
@@ -263,7 +267,7 @@ QWidget* DayPageView::createHours() {
 
     hours_ = new QTableWidget(12, static_cast<int>(almanac::kHourColumns.size()), box);
     hours_->setObjectName(QStringLiteral("HourTable"));
-    hours_->setAccessibleName(Text(texts::kHours));
+    hours_->setAccessibleName(PageText(texts::kHours));
     QStringList heads;
     for (std::string_view head : almanac::kHourColumns) heads << Text(head);
     hours_->setHorizontalHeaderLabels(heads);
@@ -294,7 +298,7 @@ QWidget* DayPageView::createHours() {
 }
 
 QLabel* DayPageView::addValue(std::string_view key, QLabel* label) {
-    label->setObjectName(Text(key));
+    label->setObjectName(ToQString(key));
     label->setAccessibleName(Text(almanac::PageFieldOf(key).caption));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_.emplace(key, label);
@@ -303,14 +307,13 @@ QLabel* DayPageView::addValue(std::string_view key, QLabel* label) {
 
 void DayPageView::showPage(const DayPage& page, bool hoursKnown) {
     const auto& date = page.date;
-    month_->setText(QStringLiteral("%1年%2月")
-                        .arg(static_cast<int>(date.year()))
-                        .arg(static_cast<unsigned>(date.month())));
+    month_->setText(
+        tr("%1年%2月").arg(static_cast<int>(date.year())).arg(static_cast<unsigned>(date.month())));
     dayNumber_->setText(QString::number(static_cast<unsigned>(date.day())));
     weekday_->setText(Text(page.gregorian).section(QLatin1Char(' '), 1));
-    lunar_->setText(Text(texts::kLunarPrefix) + Text(page.lunar));
+    lunar_->setText(PageText(texts::kLunarPrefix) + Text(page.lunar));
     ganZhi_->setText(Text(page.ganZhi) + QStringLiteral(" 【") + Text(page.animal) +
-                     Text(texts::kYearOf) + QStringLiteral("】"));
+                     PageText(texts::kYearOf) + QStringLiteral("】"));
     // The next term's moment goes under the days to it when the leaf is too
     // narrow for both.
     QString term = Text(page.solarTerm);
@@ -325,7 +328,7 @@ void DayPageView::showPage(const DayPage& page, bool hoursKnown) {
         QString value = Text(page.*field.value);
         if (field.key == "物候" && !page.pentadPlace.empty())
             value += QStringLiteral("（") + Text(page.pentadPlace) + QStringLiteral("）");
-        it->second->setText(value.isEmpty() ? Text(texts::kNone) : value);
+        it->second->setText(value.isEmpty() ? QString::fromUtf8(texts::kNone) : value);
     }
     SetTextColour(values_.at("值神"), page.huangDao ? kRed : kInk);
     SetTextColour(values_.at("二十八宿"), page.mansionLucky ? kRed : kInk);
@@ -350,7 +353,7 @@ void DayPageView::fillHours(const DayPage& page) {
         hours_->item(r, 3)->setForeground(hour.hour.huangDao ? kRed : kInk);
     }
     for (int c = 0; c < hours_->columnCount(); ++c)
-        hours_->item(0, c)->setToolTip(Text(texts::kZiHourNote) +
+        hours_->item(0, c)->setToolTip(PageText(texts::kZiHourNote) +
                                        (c == kYiColumn || c == kJiColumn
                                             ? QStringLiteral("\n\n") + hours_->item(0, c)->text()
                                             : QString()));

@@ -17,8 +17,8 @@
 #include "platform/Fonts.h"
 #include "platform/ItemFlow.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
 #include "platform/ScreenFit.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -26,6 +26,7 @@ namespace jx {
 namespace {
 
 namespace texts = almanac::texts;
+using texts::PageText;
 
 using namespace page_colours;
 
@@ -33,7 +34,7 @@ constexpr int kVerseColumn = 5;
 
 // The verse in its four couplets, one to a line.
 QString Couplets(std::string_view verse) {
-    QString text = ToQString(verse);
+    QString text = ShownText(verse);
     QString lines;
     int commas = 0;
     for (const QChar c : text) {
@@ -47,7 +48,7 @@ QString Couplets(std::string_view verse) {
 
 MansionsWindow::MansionsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MansionsWindow"));
-    setWindowTitle(ToQString(texts::kMansionsTitle));
+    setWindowTitle(PageText(texts::kMansionsTitle));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -66,8 +67,8 @@ MansionsWindow::MansionsWindow(QWidget* parent) : QDialog(parent) {
     heading->setTextFormat(Qt::PlainText);
     heading->setFont(WindowFont(QStringLiteral("宋体"), 15, true));
     SetTextColour(heading, kRed);
-    heading->setText(ToQString(texts::kTodaysMansion) + ToQString(almanac::MansionText(todays)) +
-                     QStringLiteral("　（") + ToQString(almanac::PageHeading(today)) +
+    heading->setText(PageText(texts::kTodaysMansion) + ShownText(almanac::MansionText(todays)) +
+                     QStringLiteral("　（") + ShownText(almanac::PageHeading(today)) +
                      QStringLiteral("）"));
     root->addWidget(heading);
 
@@ -95,7 +96,7 @@ MansionsWindow::MansionsWindow(QWidget* parent) : QDialog(parent) {
                               static_cast<int>(texts::kMansionColumns.size()), this);
     table_->setObjectName(QStringLiteral("MansionTable"));
     QStringList heads;
-    for (std::string_view head : texts::kMansionColumns) heads << ToQString(head);
+    for (const char* head : texts::kMansionColumns) heads << PageText(head);
     table_->setHorizontalHeaderLabels(heads);
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,12 +110,12 @@ MansionsWindow::MansionsWindow(QWidget* parent) : QDialog(parent) {
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < static_cast<int>(almanac::kMansions.size()); ++row) {
         const almanac::Mansion& m = almanac::kMansions[static_cast<std::size_t>(row)];
-        const QString cells[] = {ToQString(almanac::MansionFullName(row)),
-                                 ToQString(m.luminary),
-                                 ToQString(m.animal),
-                                 ToQString(m.lucky ? texts::kLucky : texts::kUnlucky),
-                                 ToQString(almanac::MansionQuarter(row)),
-                                 ToQString(m.verse)};
+        const QString cells[] = {ShownText(almanac::MansionFullName(row)),
+                                 ShownText(m.luminary),
+                                 ShownText(m.animal),
+                                 PageText(m.lucky ? texts::kLucky : texts::kUnlucky),
+                                 ShownText(almanac::MansionQuarter(row)),
+                                 ShownText(m.verse)};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == 3) item->setForeground(m.lucky ? kRed : kMuted);
@@ -125,13 +126,13 @@ MansionsWindow::MansionsWindow(QWidget* parent) : QDialog(parent) {
     root->addWidget(table_, 1);
 
     auto* bottom = new QHBoxLayout;
-    QLabel* note = new QLabel(ToQString(texts::kMansionsNote), this);
+    QLabel* note = new QLabel(PageText(texts::kMansionsNote), this);
     note->setObjectName(QStringLiteral("FolkNote"));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     SetTextColour(note, kMuted);
     bottom->addWidget(note, 1);
-    auto* close = new QPushButton(ToQString(texts::kClose), this);
+    auto* close = new QPushButton(PageText(texts::kClose), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     bottom->addWidget(close, 0, Qt::AlignBottom);
@@ -164,8 +165,8 @@ bool MansionsWindow::eventFilter(QObject* watched, QEvent* event) {
 void MansionsWindow::showMansion(int mansion) {
     if (mansion < 0 || mansion >= static_cast<int>(almanac::kMansions.size())) return;
     const almanac::Mansion& m = almanac::kMansions[static_cast<std::size_t>(mansion)];
-    name_->setText(ToQString(almanac::MansionFullName(mansion)) + QLatin1Char('\n') +
-                   ToQString(m.lucky ? texts::kLucky : texts::kUnlucky));
+    name_->setText(ShownText(almanac::MansionFullName(mansion)) + QLatin1Char('\n') +
+                   PageText(m.lucky ? texts::kLucky : texts::kUnlucky));
     SetTextColour(name_, m.lucky ? kRed : kInk);
     verse_->setText(Couplets(m.verse));
     table_->scrollToItem(table_->item(mansion, 0), QAbstractItemView::PositionAtCenter);

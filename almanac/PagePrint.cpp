@@ -1,7 +1,7 @@
 #include "almanac/PagePrint.h"
 
 #include "almanac/PageTexts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 
@@ -10,7 +10,13 @@ namespace {
 using almanac::DayPage;
 namespace texts = almanac::texts;
 
-QString Html(std::string_view text) { return ToQString(text).toHtmlEscaped(); }
+using texts::PageText;
+
+// A text of the page, computed or read from the data file, in the script in use.
+QString Html(std::string_view text) { return ShownText(text).toHtmlEscaped(); }
+
+// A text of the sheet's own.
+QString Own(const char* text) { return PageText(text).toHtmlEscaped(); }
 
 QString Cell(const QString& html, const QString& style = {}) {
     return QStringLiteral("<td style=\"%1\">%2</td>").arg(style, html);
@@ -22,7 +28,7 @@ QString Field(const DayPage& page, std::string_view key) {
     const std::string& value = page.*field.value;
     return Cell(QStringLiteral("<b>%1</b>").arg(Html(field.caption)),
                 QStringLiteral("color:#8d5a3c; white-space:nowrap")) +
-           Cell(value.empty() ? Html(texts::kNone) : Html(value));
+           Cell(Html(value.empty() ? texts::kNone : value));
 }
 
 }  // namespace
@@ -31,23 +37,23 @@ QString PageHtml(const DayPage& page) {
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<p style=\"font-size:20pt; color:#b71c1c\"><b>%1 %2</b></p>")
                 .arg(Html(almanac::PageHeading(page.date)),
-                     ToQString(page.gregorian).section(QLatin1Char(' '), 1).toHtmlEscaped());
+                     ShownText(page.gregorian).section(QLatin1Char(' '), 1).toHtmlEscaped());
     html += QStringLiteral("<p style=\"font-size:12pt\">%1%2　%3 【%4%5】　%6</p>")
-                .arg(Html(texts::kLunarPrefix), Html(page.lunar), Html(page.ganZhi),
-                     Html(page.animal), Html(texts::kYearOf), Html(page.solarTerm));
+                .arg(Own(texts::kLunarPrefix), Html(page.lunar), Html(page.ganZhi),
+                     Html(page.animal), Own(texts::kYearOf), Html(page.solarTerm));
 
     html += QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"6\" border=\"1\" "
         "style=\"border-color:#e0c8a0; border-style:solid\">");
     struct List {
-        std::string_view seal;
+        const char* seal;
         const char* colour;
         const std::string& items;
     };
     for (const List& list :
          {List{texts::kYi, "#2e7d32", page.yi}, List{texts::kJi, "#b71c1c", page.ji}}) {
         html += QStringLiteral("<tr>") +
-                Cell(QStringLiteral("<b>%1</b>").arg(Html(list.seal)),
+                Cell(QStringLiteral("<b>%1</b>").arg(Own(list.seal)),
                      QStringLiteral("font-size:22pt; color:%1; width:8%")
                          .arg(QLatin1String(list.colour))) +
                 Cell(Html(list.items), QStringLiteral("font-size:15pt")) + QStringLiteral("</tr>");
@@ -71,7 +77,7 @@ QString PageHtml(const DayPage& page) {
     html += QStringLiteral("</table>");
 
     html += QStringLiteral("<p style=\"font-size:13pt; color:#b71c1c\"><b>%1</b></p>")
-                .arg(Html(texts::kHours));
+                .arg(Own(texts::kHours));
     html += QStringLiteral(
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"1\" "
         "style=\"border-color:#e0c8a0; border-style:solid; font-size:9pt\"><tr>");
@@ -86,7 +92,7 @@ QString PageHtml(const DayPage& page) {
     }
     html += QStringLiteral("</table>");
     html += QStringLiteral("<p style=\"font-size:9pt; color:#707070\">%1</p>")
-                .arg(Html(texts::kFolkNote));
+                .arg(Own(texts::kFolkNote));
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/ScreenFit.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
@@ -46,6 +47,8 @@ constexpr int kMinimumWidth = 750;
 constexpr int kMinimumHeight = 420;
 constexpr const char* kFuSchoolSetting = "DayView/FuSchool";
 
+using almanac::texts::PageText;
+
 }  // namespace
 
 TFormHuangdao* FormHuangdao = nullptr;
@@ -55,7 +58,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
       connectionString_(connectionString.empty() ? SanBirthConnectionString()
                                                  : std::move(connectionString)) {
     setObjectName(QStringLiteral("FormHuangdao"));
-    setWindowTitle(QStringLiteral("黄道吉日"));
+    setWindowTitle(tr("黄道吉日"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,29 +84,29 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     top->setObjectName(QStringLiteral("RzGroupBox2"));
     top->setFixedHeight(61);
     stack->addWidget(top);
-    PlaceLabel(top, "RzLabel1", QStringLiteral("选择黄历："), 8, 12);
+    PlaceLabel(top, "RzLabel1", tr("选择黄历："), 8, 12);
     const DateLists lists = CreateDateLists(top);
     SYear = lists.year;
     SMonth = lists.month;
     Sday = lists.day;
     SYear->setGeometry(70, 8, 54, 20);
-    PlaceLabel(top, "Label15", QStringLiteral("年"), 126, 12);
+    PlaceLabel(top, "Label15", tr("年"), 126, 12);
     SMonth->setGeometry(142, 8, 42, 20);
-    PlaceLabel(top, "Label16", QStringLiteral("月"), 186, 12);
+    PlaceLabel(top, "Label16", tr("月"), 186, 12);
     Sday->setGeometry(202, 8, 41, 20);
-    PlaceLabel(top, "Label17", QStringLiteral("日"), 245, 12);
-    RzCheckBox1 = new QCheckBox(QStringLiteral("包括吉时"), top);
+    PlaceLabel(top, "Label17", tr("日"), 245, 12);
+    RzCheckBox1 = new QCheckBox(tr("包括吉时"), top);
     RzCheckBox1->setObjectName(QStringLiteral("RzCheckBox1"));
     RzCheckBox1->setGeometry(268, 8, 80, 20);
     RzCheckBox1->setChecked(true);
-    RzBitBtn1 = PlaceButton(top, "RzBitBtn1", QStringLiteral("测算"), {356, 6, 72, 24});
-    RzBitBtn3 = PlaceButton(top, "RzBitBtn3", QStringLiteral("打印"), {434, 6, 72, 24});
-    RzBitBtn2 = PlaceButton(top, "RzBitBtn2", QStringLiteral("关闭"), {512, 6, 72, 24});
+    RzBitBtn1 = PlaceButton(top, "RzBitBtn1", tr("测算"), {356, 6, 72, 24});
+    RzBitBtn3 = PlaceButton(top, "RzBitBtn3", tr("打印"), {434, 6, 72, 24});
+    RzBitBtn2 = PlaceButton(top, "RzBitBtn2", tr("关闭"), {512, 6, 72, 24});
     RzBitBtn2->setIcon(SharedStandardIcon(QStyle::SP_DialogCloseButton));
     // Enter in the date lists runs the lookup.
     RzBitBtn1->setDefault(true);
 
-    QLabel* overviewCaption = PlaceLabel(top, "RzLabel3", QStringLiteral("当日统览："), 8, 38);
+    QLabel* overviewCaption = PlaceLabel(top, "RzLabel3", tr("当日统览："), 8, 38);
     overviewCaption->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
     overviewCaption->adjustSize();
     Label1 = new QLabel(top);
@@ -116,7 +119,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     // Turning the page: the day before, today, the day after, and the page on paper.
     struct Step {
         const char* name;
-        std::string_view caption;
+        const char* caption;
         QRect geometry;
         int days;  // 0: today
         QKeySequence key;
@@ -127,8 +130,8 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
         {"NextDayButton", almanac::texts::kNextDay, {580, 33, 64, 24}, 1, Qt::Key_PageDown},
     };
     for (const Step& step : steps) {
-        QPushButton* button = PlaceButton(top, step.name, ToQString(step.caption), step.geometry);
-        button->setToolTip(ToQString(almanac::texts::kNavigationHint));
+        QPushButton* button = PlaceButton(top, step.name, PageText(step.caption), step.geometry);
+        button->setToolTip(PageText(almanac::texts::kNavigationHint));
         button->setAutoDefault(false);
         const int days = step.days;
         const auto turn = [this, days] {
@@ -142,7 +145,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
         connect(shortcut, &QShortcut::activated, this, Guarded(turn));
     }
     QPushButton* printPageButton = PlaceButton(
-        top, "PrintPageButton", ToQString(almanac::texts::kPrintPage), {650, 33, 88, 24});
+        top, "PrintPageButton", PageText(almanac::texts::kPrintPage), {650, 33, 88, 24});
     printPageButton->setAutoDefault(false);
     connect(printPageButton, &QPushButton::clicked, this, Guarded([this] { printPage(); }));
 
@@ -156,7 +159,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(pageView_);
-    tabs_->addTab(scroll, ToQString(almanac::texts::kPageTab));
+    tabs_->addTab(scroll, PageText(almanac::texts::kPageTab));
     connect(pageView_, &DayPageView::fuSchoolChosen, this, [this](almanac::FuSchool school) {
         RunGuarded([this, school] { chooseFuSchool(school); });
     });
@@ -167,7 +170,7 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     auto* resultPage = new QWidget;
     auto* results = new QVBoxLayout(resultPage);
     results->setContentsMargins(4, 4, 4, 4);
-    auto* result = new QGroupBox(QStringLiteral("测算结果："), resultPage);
+    auto* result = new QGroupBox(tr("测算结果："), resultPage);
     result->setObjectName(QStringLiteral("RzGroupBox1"));
     Memo1 = new QPlainTextEdit(result);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -178,18 +181,18 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     (new QVBoxLayout(result))->addWidget(Memo1);
     results->addWidget(result, 242);
 
-    auto* glossary = new QGroupBox(QStringLiteral("黄历名词解释："), resultPage);
+    auto* glossary = new QGroupBox(tr("黄历名词解释："), resultPage);
     glossary->setObjectName(QStringLiteral("RzGroupBox3"));
     Memo2 = new QPlainTextEdit(glossary);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QStringList glossaryLines;
-    for (std::string_view line : kGlossaryLines) glossaryLines << ToQString(line);
+    for (std::string_view line : kGlossaryLines) glossaryLines << ShownText(line);
     Memo2->setPlainText(glossaryLines.join(QLatin1Char('\n')));
     (new QVBoxLayout(glossary))->addWidget(Memo2);
     results->addWidget(glossary, 154);
-    tabs_->addTab(resultPage, ToQString(almanac::texts::kResultTab));
+    tabs_->addTab(resultPage, PageText(almanac::texts::kResultTab));
 
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn3, &QPushButton::clicked, this, Guarded([this] { RzBitBtn3Click(); }));
@@ -238,8 +241,8 @@ void TFormHuangdao::RzBitBtn1Click() {
     const DayFieldReader field = [this](std::string_view column) {
         return Trim(ADOQuery1.field(column));
     };
-    const DayLineSink add = [this](std::string line) { Memo1->appendPlainText(ToQString(line)); };
-    Label1->setText(ToQString(DayOverview(dateText, field("nn"))));
+    const DayLineSink add = [this](std::string line) { Memo1->appendPlainText(ShownText(line)); };
+    Label1->setText(ShownText(DayOverview(dateText, field("nn"))));
     // A missing column ends the lookup on the top-level error display, with
     // the lines read before it left on screen.
     Memo1->clear();
@@ -306,8 +309,8 @@ void TFormHuangdao::printPage() {
     QTextDocument document;
     document.setDefaultFont(WindowFont(QStringLiteral("宋体"), 13));
     document.setHtml(PageHtml(*page_));
-    platform().printDocument(document, ToQString(almanac::PageHeading(page_->date)) +
-                                           ToQString(almanac::texts::kPrintTitle));
+    platform().printDocument(document, ShownText(almanac::PageHeading(page_->date)) +
+                                           PageText(almanac::texts::kPrintTitle));
 }
 
 void TFormHuangdao::RzBitBtn3Click() {

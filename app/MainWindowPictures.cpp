@@ -1,5 +1,6 @@
 #include "app/MainWindowPictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,7 +117,8 @@ QPixmap BannerPicture(QSize size, qreal scale) {
     p.setPen(kGold);
     p.setFont(WindowFont(QStringLiteral("隶书"), std::max(12, size.height() * 2 / 5), true));
     p.drawText(QRectF(size.height() * 1.15, 0, size.width(), size.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("吉星择日通"));
+               Qt::AlignVCenter | Qt::AlignLeft,
+               QCoreApplication::translate("jx::TFrmmain", "吉星择日通"));
     return pixmap;
 }
 
@@ -143,7 +145,7 @@ QPixmap BackgroundPicture(QSize size, qreal scale) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, r * 1.95, r * 1.95);
 
-    // The twelve earthly branches round the board.
+    // The twelve earthly branches round the board: the same in every script.
     static const QString branches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
     p.setFont(WindowFont(QStringLiteral("隶书"), std::max(12, static_cast<int>(r / 4)), true));
     for (int i = 0; i < 12; ++i) {

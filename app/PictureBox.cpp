@@ -1,5 +1,6 @@
 #include "app/PictureBox.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace jx {
@@ -12,6 +13,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (cache_.deviceIndependentSize() != QSizeF(size()) || cache_.devicePixelRatio() != scale)
         cache_ = draw_(size(), scale);
     QPainter(this).drawPixmap(0, 0, cache_);
+}
+
+void PictureBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        cache_ = QPixmap();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 }  // namespace jx

@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -33,7 +34,7 @@ constexpr int kDayNumberPixels = 15;
 // The labels placed at design time, back to front.
 struct LabelLayout {
     std::string_view name;
-    std::string_view text;  // placeholders are replaced before the window shows
+    const char* text;  // placeholders are replaced before the window shows
     int left, top, width, height;
     std::string_view family;
     int pixels;
@@ -50,8 +51,8 @@ constexpr LabelLayout kWatermarks[] = {
 constexpr LabelLayout kHeader[] = {
     {"Label1", "2008", 120, 0, 76, 41, "Arial Black", 29, true, 0x0000FF, true},
     {"Label17", "1", 10, 3, 36, 37, "Arial", 32, true, 0x8080C0, true},
-    {"Label18", "月", 45, 17, 0, 0, "宋体", 14, true, kBlack, false},
-    {"Label19", "年", 205, 17, 0, 0, "宋体", 14, true, kBlack, false},
+    {"Label18", QT_TRANSLATE_NOOP("jx::TFRM_Date", "月"), 45, 17, 0, 0, "宋体", 14, true, kBlack, false},
+    {"Label19", QT_TRANSLATE_NOOP("jx::TFRM_Date", "年"), 205, 17, 0, 0, "宋体", 14, true, kBlack, false},
 };
 constexpr LabelLayout kTemplates[] = {
     {"day1", "1", 14, 56, 36, 16, "Arial Black", 14, true, kBlack, true},
@@ -75,10 +76,10 @@ constexpr Weekday kWeekdays[] = {
     {"Label7", "Label15", kRed},
 };
 
+// Placed with its own text, or with the layout's in the script in use.
 template <class Label = QLabel>
-Label* placeLabel(QWidget* parent, const LabelLayout& layout) {
+Label* placeLabel(QWidget* parent, const LabelLayout& layout, const QString& text) {
     const QByteArray name(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
-    const QString text = ToQString(layout.text);
     const QFont font = WindowFont(ToQString(layout.family), layout.pixels, layout.bold);
     if (layout.width > 0) {
         const Qt::Alignment alignment =
@@ -96,6 +97,11 @@ Label* placeLabel(QWidget* parent, const LabelLayout& layout) {
     if (layout.centred) label->setAlignment(Qt::AlignCenter);
     label->adjustSize();
     return label;
+}
+
+template <class Label = QLabel>
+Label* placeLabel(QWidget* parent, const LabelLayout& layout) {
+    return placeLabel<Label>(parent, layout, TFRM_Date::tr(layout.text));
 }
 
 QFrame* shape(QWidget* parent, const char* name, QRect geometry, QRgb fill) {
@@ -124,9 +130,9 @@ QWidget* bevel(QWidget* parent, const char* name, QRect geometry) {
 QString TermMomentTip(const Date& date) {
     const int term = SolarTermIndex(YearOfDate(date), MonthOfDate(date), DayOfDate(date));
     if (term == 0) return {};
-    return QString::fromStdString(SolarTermName(term) + " 交节时刻 " +
-                                  MomentText(SolarTermMoment(YearOfDate(date), term)) +
-                                  "（北京时间）");
+    return TFRM_Date::tr("%1 交节时刻 %2（北京时间）")
+        .arg(ShownText(SolarTermName(term)),
+             ShownText(MomentText(SolarTermMoment(YearOfDate(date), term))));
 }
 
 QRgb lineColour(LunarLineKind kind) {
@@ -149,7 +155,7 @@ QRgb lineColour(LunarLineKind kind) {
 
 TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FRM_Date"));
-    setWindowTitle(QStringLiteral("晴川日历"));
+    setWindowTitle(tr("晴川日历"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(331, 285);
@@ -173,18 +179,22 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
 
     Label1 = placeLabel<ClickLabel>(this, kHeader[0]);
     Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setToolTip(QStringLiteral("单击改变年份"));
+    Label1->setToolTip(tr("单击改变年份"));
     Label17 = placeLabel<ClickLabel>(this, kHeader[1]);
     Label17->setCursor(Qt::PointingHandCursor);
-    Label17->setToolTip(QStringLiteral("单击改变月份"));
+    Label17->setToolTip(tr("单击改变月份"));
     Label18 = placeLabel(this, kHeader[2]);
     Label19 = placeLabel(this, kHeader[3]);
     for (int i = 0; i < 7; ++i) {
-        HeadingLabels[i] =
-            placeLabel(this, {kWeekdays[i].heading, kWeekdayNames[i], 19 + 40 * i, 40, 36, 12,
-                              "宋体", 12, false, kWeekdays[i].colour, true});
-        FooterLabels[i] = placeLabel(this, {kWeekdays[i].footer, kWeekdayNames[i], 20 + 40 * i, 253,
-                                            36, 12, "宋体", 12, false, kWeekdays[i].colour, true});
+        const QString weekday = ShownText(kWeekdayNames[i]);
+        HeadingLabels[i] = placeLabel(this,
+                                      {kWeekdays[i].heading, "", 19 + 40 * i, 40, 36, 12, "宋体",
+                                       12, false, kWeekdays[i].colour, true},
+                                      weekday);
+        FooterLabels[i] = placeLabel(this,
+                                     {kWeekdays[i].footer, "", 20 + 40 * i, 253, 36, 12, "宋体", 12,
+                                      false, kWeekdays[i].colour, true},
+                                     weekday);
     }
     Bevel1 = bevel(this, "Bevel1", {9, 240, 297, 10});
     day1 = placeLabel(this, kTemplates[0]);
@@ -197,16 +207,14 @@ TFRM_Date::TFRM_Date(QWidget* parent) : QDialog(parent) {
     UpDown1 = new UpDown(kFirstLunarYear, kLastLunarYear, this);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(221, 10, 16, 24);
-    UpDown1->setAccessibleNames(QStringLiteral("年份"), QStringLiteral("下一年"),
-                                QStringLiteral("上一年"));
+    UpDown1->setAccessibleNames(tr("年份"), tr("下一年"), tr("上一年"));
     UpDown2 = new UpDown(1, 12, this);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
     UpDown2->setGeometry(61, 10, 16, 24);
-    UpDown2->setAccessibleNames(QStringLiteral("月份"), QStringLiteral("下个月"),
-                                QStringLiteral("上个月"));
+    UpDown2->setAccessibleNames(tr("月份"), tr("下个月"), tr("上个月"));
     StaticText1 = new ClickLabel(this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setText(QStringLiteral("今天"));
+    StaticText1->setText(tr("今天"));
     StaticText1->setGeometry(272, 17, 28, 16);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -269,7 +277,7 @@ void TFRM_Date::ShowMonth(const Date& date) {
     Label1->setText(QString::number(year));
     Label17->setText(QString::number(month));
     Label16->setText(Label17->text());
-    Label21->setText(QString::fromStdString(ZodiacAnimal(date)));
+    Label21->setText(ShownText(ZodiacAnimal(date)));
 
     QFont dayFont = day1->font();
     dayFont.setPixelSize(kDayNumberPixels);
@@ -295,14 +303,14 @@ void TFRM_Date::ShowMonth(const Date& date) {
             dayLabel->setProperty("tag", day);
             lunarLabel->setProperty("tag", day);
             const LunarLine line = LunarLineOf(cellDate);
-            lunarLabel->setText(QString::fromStdString(line.text));
+            lunarLabel->setText(ShownText(line.text));
             const QString moment = TermMomentTip(cellDate);
             dayLabel->setToolTip(moment);
             lunarLabel->setToolTip(moment);
             SetTextColour(lunarLabel, QColor(lineColour(line.kind)));
             if (day == selected) {
                 Shape2->move(dayLabel->x() - 1, dayLabel->y() + 1);
-                Label22->setText(QString::fromStdString(ConstellationOfDay(selected, cellDate)));
+                Label22->setText(ShownText(ConstellationOfDay(selected, cellDate)));
             }
             dayLabel->show();
             lunarLabel->show();

@@ -391,6 +391,13 @@
     </message>
 </context>
 <context>
+    <name>jx::DayPageView</name>
+    <message>
+        <source>%1年%2月</source>
+        <translation type="unfinished">%1年%2月</translation>
+    </message>
+</context>
+<context>
     <name>jx::DreamWindow</name>
     <message>
         <source>请输入梦中见到的人、物或事，例如“蛇”“掉牙”“下雨”，相关的条目会随着输入列出；也可以输入整句梦境，如“梦见大蛇追我”，或在左边按类别浏览。</source>
@@ -523,10 +530,255 @@
     </message>
 </context>
 <context>
+    <name>jx::PageTexts</name>
+    <message>
+        <source>黄历</source>
+        <translation type="unfinished">黃曆</translation>
+    </message>
+    <message>
+        <source>测算结果</source>
+        <translation type="unfinished">測算結果</translation>
+    </message>
+    <message>
+        <source>前一天</source>
+        <translation type="unfinished">前一天</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>后一天</source>
+        <translation type="unfinished">後一天</translation>
+    </message>
+    <message>
+        <source>打印黄历页</source>
+        <translation type="unfinished">打印黃曆頁</translation>
+    </message>
+    <message>
+        <source>PageUp 前一天，PageDown 后一天，Home 今天</source>
+        <translation type="unfinished">PageUp 前一天，PageDown 後一天，Home 今天</translation>
+    </message>
+    <message>
+        <source>宜</source>
+        <translation type="unfinished">宜</translation>
+    </message>
+    <message>
+        <source>忌</source>
+        <translation type="unfinished">忌</translation>
+    </message>
+    <message>
+        <source>时辰宜忌</source>
+        <translation type="unfinished">時辰宜忌</translation>
+    </message>
+    <message>
+        <source>诸神方位</source>
+        <translation type="unfinished">諸神方位</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished">年</translation>
+    </message>
+    <message>
+        <source>农历</source>
+        <translation type="unfinished">農曆</translation>
+    </message>
+    <message>
+        <source>子时跨两天。本行是本日开头的子时（00:00–00:59），干支按本日日干起（五鼠遁），值神、吉凶、宜忌都按本日看。
+23:00–23:59 的夜子时，主流黄历算作次日的子时：请看次日的子时一行。</source>
+        <translation type="unfinished">子時跨兩天。本行是本日開頭的子時（00:00–00:59），干支按本日日干起（五鼠遁），值神、吉凶、宜忌都按本日看。
+23:00–23:59 的夜子時，主流黃曆算作次日的子時：請看次日的子時一行。</translation>
+    </message>
+    <message>
+        <source>数据文件中没有时辰宜忌，各时辰只列干支、值神、吉凶与冲煞。</source>
+        <translation type="unfinished">數據文件中沒有時辰宜忌，各時辰只列干支、值神、吉凶與沖煞。</translation>
+    </message>
+    <message>
+        <source>福神</source>
+        <translation type="unfinished">福神</translation>
+    </message>
+    <message>
+        <source>歌诀说</source>
+        <translation type="unfinished">歌訣說</translation>
+    </message>
+    <message>
+        <source>通行说</source>
+        <translation type="unfinished">通行說</translation>
+    </message>
+    <message>
+        <source>福神的方位各家说法不一。
+通行说：主流黄历的排法，甲、己日正北，乙日西南，丙日西北，丁日东南，戊日东北……
+歌诀说：依“甲乙东南是福神，丙丁正东是堪宜，戊北己南庚辛坤，壬在乾方癸在西”。
+所选说法会记住，下次打开时照用。</source>
+        <translation type="unfinished">福神的方位各家說法不一。
+通行說：主流黃曆的排法，甲、己日正北，乙日西南，丙日西北，丁日東南，戊日東北……
+歌訣說：依“甲乙東南是福神，丙丁正東是堪宜，戊北己南庚辛坤，壬在乾方癸在西”。
+所選說法會記住，下次打開時照用。</translation>
+    </message>
+    <message>
+        <source>黄历所载宜忌、神煞、方位与时辰吉凶都是传统民俗说法，列出供了解与参考。</source>
+        <translation type="unfinished">黃曆所載宜忌、神煞、方位與時辰吉凶都是傳統民俗說法，列出供瞭解與參考。</translation>
+    </message>
+    <message>
+        <source>二十八宿</source>
+        <translation type="unfinished">二十八宿</translation>
+    </message>
+    <message>
+        <source>宿</source>
+        <translation type="unfinished">宿</translation>
+    </message>
+    <message>
+        <source>七曜</source>
+        <translation type="unfinished">七曜</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation type="unfinished">動物</translation>
+    </message>
+    <message>
+        <source>吉凶</source>
+        <translation type="unfinished">吉凶</translation>
+    </message>
+    <message>
+        <source>四象</source>
+        <translation type="unfinished">四象</translation>
+    </message>
+    <message>
+        <source>宿歌</source>
+        <translation type="unfinished">宿歌</translation>
+    </message>
+    <message>
+        <source>今日值宿：</source>
+        <translation type="unfinished">今日值宿：</translation>
+    </message>
+    <message>
+        <source>二十八宿逐日轮值，二十八天一轮，同一宿总落在同一个星期几。宿歌为旧时通书所载，所说吉凶是传统民俗说法，列出供了解与参考。</source>
+        <translation type="unfinished">二十八宿逐日輪值，二十八天一輪，同一宿總落在同一個星期幾。宿歌為舊時通書所載，所說吉凶是傳統民俗說法，列出供瞭解與參考。</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>吉</source>
+        <translation type="unfinished">吉</translation>
+    </message>
+    <message>
+        <source>凶</source>
+        <translation type="unfinished">凶</translation>
+    </message>
+</context>
+<context>
     <name>jx::QtPlatform</name>
     <message>
         <source>提示</source>
         <translation type="unfinished">提示</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFRM_Date</name>
+    <message>
+        <source>月</source>
+        <translation type="unfinished">月</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished">年</translation>
+    </message>
+    <message>
+        <source>%1 交节时刻 %2（北京时间）</source>
+        <translation type="unfinished">%1 交節時刻 %2（北京時間）</translation>
+    </message>
+    <message>
+        <source>晴川日历</source>
+        <translation type="unfinished">晴川日曆</translation>
+    </message>
+    <message>
+        <source>单击改变年份</source>
+        <translation type="unfinished">單擊改變年份</translation>
+    </message>
+    <message>
+        <source>单击改变月份</source>
+        <translation type="unfinished">單擊改變月份</translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation type="unfinished">年份</translation>
+    </message>
+    <message>
+        <source>下一年</source>
+        <translation type="unfinished">下一年</translation>
+    </message>
+    <message>
+        <source>上一年</source>
+        <translation type="unfinished">上一年</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished">月份</translation>
+    </message>
+    <message>
+        <source>下个月</source>
+        <translation type="unfinished">下個月</translation>
+    </message>
+    <message>
+        <source>上个月</source>
+        <translation type="unfinished">上個月</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFormHuangdao</name>
+    <message>
+        <source>黄道吉日</source>
+        <translation type="unfinished">黃道吉日</translation>
+    </message>
+    <message>
+        <source>选择黄历：</source>
+        <translation type="unfinished">選擇黃曆：</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation type="unfinished">年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished">月</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation type="unfinished">日</translation>
+    </message>
+    <message>
+        <source>包括吉时</source>
+        <translation type="unfinished">包括吉時</translation>
+    </message>
+    <message>
+        <source>测算</source>
+        <translation type="unfinished">測算</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished">打印</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>当日统览：</source>
+        <translation type="unfinished">當日統覽：</translation>
+    </message>
+    <message>
+        <source>测算结果：</source>
+        <translation type="unfinished">測算結果：</translation>
+    </message>
+    <message>
+        <source>黄历名词解释：</source>
+        <translation type="unfinished">黃曆名詞解釋：</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,10 @@
 #include <filesystem>
 
 #include "app/MainWindow.h"
+#include "app/MainWindowPictures.h"
 #include "common/ScriptConversion.h"
 #include "platform/ScriptChoice.h"
+#include "tests/support/CutOff.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/GeneratedData.h"
@@ -181,19 +183,30 @@ TEST_F(ScriptWindowTest, WithoutItsFilesTheScriptIsNotChosenAndTheUserIsTold) {
 TEST_F(ScriptWindowTest, NothingIsCutOffInEitherTraditionalScript) {
     for (Script script : {Script::Taiwan, Script::HongKong}) {
         open(script);
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->text().isEmpty()) continue;
-            const int needed = button->fontMetrics().horizontalAdvance(button->text());
-            EXPECT_LE(needed, button->width())
-                << button->objectName().toStdString() << ' ' << button->text().toStdString();
-        }
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || label->wordWrap()) continue;
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << label->objectName().toStdString() << ' ' << label->text().toStdString();
-        }
+        EXPECT_EQ(test::CutOff(*window), QStringList()) << ScriptName(script);
         window.reset();
     }
+}
+
+// The title painted on the banner follows the open window into another
+// script and back, drawn anew rather than kept from before.
+TEST_F(ScriptWindowTest, TheBannersTitleFollowsTheScript) {
+    open(Script::Simplified);
+    auto* banner = test::Find<QWidget>(*window, "Image1");
+    const auto shown = [banner] {
+        return banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage simplified = shown();
+    ASSERT_EQ(UseScript(Script::Taiwan), std::nullopt);
+    QApplication::processEvents();
+    const QImage taiwan = shown();
+    EXPECT_NE(taiwan, simplified);
+    EXPECT_EQ(taiwan, BannerPicture(banner->size(), banner->devicePixelRatioF())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32));
+    ASSERT_EQ(UseScript(Script::Simplified), std::nullopt);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), simplified);
 }
 
 }  // namespace

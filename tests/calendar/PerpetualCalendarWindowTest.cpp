@@ -11,7 +11,11 @@
 #include "calendar/MonthGrid.h"
 #include "calendar/PerpetualCalendarControls.h"
 #include "calendar/PerpetualCalendarWindow.h"
+#include "platform/ScriptChoice.h"
+#include "tests/support/CutOff.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/InScript.h"
+#include "tests/support/PrintQString.h"
 
 namespace jx {
 namespace {
@@ -86,6 +90,41 @@ public:
         return cells;
     }
 };
+
+// December 2008 in Taiwan's and Hong Kong's script: 腊月 beginning, 冬至 and
+// Christmas, the year of the rat; Simplified again afterwards.
+TEST_F(DateWinTest, TheMonthIsShownInTheScriptInUse) {
+    struct Restore {
+        ~Restore() { UseScript(Script::Simplified); }
+    } restore;
+    // The year and month in their large digits overflow their boxes a little
+    // wherever "Arial Black" is missing, in every script alike.
+    open(year{2008} / 12 / 27);
+    const QStringList cutInSimplified = test::CutOff(*window);
+    window.reset();
+    for (Script script : {Script::Taiwan, Script::HongKong}) {
+        SCOPED_TRACE(std::string(ScriptName(script)));
+        ASSERT_EQ(UseScript(script), std::nullopt);
+        open(year{2008} / 12 / 27);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("晴川日曆"));
+        EXPECT_EQ(window->Label1->toolTip(), QStringLiteral("單擊改變年份"));
+        EXPECT_EQ(window->UpDown2->accessibleName(), QStringLiteral("月份"));
+        EXPECT_EQ(window->UpDown2->upButton()->accessibleName(), QStringLiteral("下個月"));
+        EXPECT_EQ(window->HeadingLabels[0]->text(), QStringLiteral("星期日"));
+        EXPECT_EQ(window->Label21->text(), QStringLiteral("子鼠"));
+        EXPECT_EQ(window->Label22->text(), QStringLiteral("摩羯座"));
+        EXPECT_EQ(lunarLabel(27)->text(), QStringLiteral("臘月"));
+        EXPECT_EQ(lunarLabel(25)->text(), QStringLiteral("聖誕節"));
+        EXPECT_EQ(lunarLabel(21)->text(), QStringLiteral("冬至"));
+        const QString moment = dayLabel(21)->toolTip();
+        EXPECT_TRUE(moment.startsWith(QStringLiteral("冬至 交節時刻 2008")))
+            << moment.toStdString();
+        EXPECT_TRUE(moment.endsWith(QStringLiteral("（北京時間）"))) << moment.toStdString();
+        EXPECT_EQ(test::NotInScript(*window, script), QStringList());
+        EXPECT_EQ(test::CutOff(*window), cutInSimplified);
+        window.reset();
+    }
+}
 
 TEST_F(DateWinTest, ControlsStandWhereTheLayoutPutsThem) {
     open(year{2008} / 2 / 6);

@@ -14,7 +14,7 @@
 #include "tests/support/Find.h"
 #include "tests/support/InScript.h"
 #include "tests/support/PrintQString.h"
-#include "tests/support/ScriptParam.h"
+#include "tests/support/ScriptFixtures.h"
 
 namespace jx {
 namespace {

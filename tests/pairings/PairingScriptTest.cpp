@@ -18,11 +18,11 @@
 #include "pairings/ZodiacPairingWindow.h"
 #include "platform/ScriptChoice.h"
 #include "tests/support/CutOff.h"
-#include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/GeneratedData.h"
 #include "tests/support/InScript.h"
 #include "tests/support/PrintQString.h"
+#include "tests/support/ScriptFixtures.h"
 #include "tests/support/Typing.h"
 
 namespace jx {
@@ -34,23 +34,13 @@ QStringList Items(const QComboBox& list) {
     return items;
 }
 
-class PairingScriptTest : public ::testing::Test {
+class PairingScriptTest : public test::ScriptWindowTest {
 protected:
-    test::ScopedFakePlatform fake;
-    std::unique_ptr<QDialog> window;
-
-    void TearDown() override {
-        window.reset();
-        UseScript(Script::Simplified);
-    }
-
     template <class Window>
     void open(Script script) {
-        ASSERT_EQ(UseScript(script), std::nullopt);
-        window = std::make_unique<Window>(
-            MakeConnectionString(test::GeneratedDataFolder(), "SanFile.dll"));
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->show();
+        ScriptWindowTest::open(script, [] {
+            return new Window(MakeConnectionString(test::GeneratedDataFolder(), "SanFile.dll"));
+        });
     }
 
     QComboBox* list(const char* name) { return test::Find<QComboBox>(*window, name); }

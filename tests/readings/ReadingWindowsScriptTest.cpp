@@ -18,9 +18,9 @@
 #include "readings/SplitReading.h"
 #include "tests/readings/WindowDriver.h"
 #include "tests/support/CutOff.h"
-#include "tests/support/FakePlatform.h"
 #include "tests/support/GeneratedData.h"
 #include "tests/support/InScript.h"
+#include "tests/support/ScriptFixtures.h"
 
 namespace jx {
 namespace {
@@ -30,24 +30,8 @@ using test::edit;
 using test::labelText;
 using test::pressEnter;
 
-class ReadingWindowsScriptTest : public ::testing::Test {
+class ReadingWindowsScriptTest : public test::ScriptWindowTest {
 protected:
-    test::ScopedFakePlatform fake;
-    std::unique_ptr<QDialog> window;
-
-    void TearDown() override {
-        window.reset();
-        UseScript(Script::Simplified);
-    }
-
-    // Builds the window in the script, as the main window opens it after a change.
-    void open(Script script, const std::function<QDialog*()>& make) {
-        ASSERT_EQ(UseScript(script), std::nullopt);
-        window.reset(make());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->show();
-    }
-
     void expectAllInScript(Script script) {
         EXPECT_EQ(test::NotInScript(*window, script).join(QLatin1Char('\n')), QString());
         EXPECT_EQ(test::CutOff(*window).join(QLatin1Char('\n')), QString());

@@ -83,7 +83,8 @@ TEST_F(PairingScriptTest, TheZodiacPairingTakesAnAnimalTypedInEitherScript) {
                     .startsWith(QStringLiteral("豬和龍配對結果如下:\r\n")));
 }
 
-// Each of the 144 pairs: every reading of the file, shown in Hong Kong's script.
+// Each of the 144 pairs: every reading of the file, shown in Hong Kong's script
+// and savable as it is shown.
 TEST_F(PairingScriptTest, EveryZodiacReadingInHongKongsScript) {
     open<TFrm_SxPeid>(Script::HongKong);
     for (int man = 0; man < 12; ++man)
@@ -91,7 +92,11 @@ TEST_F(PairingScriptTest, EveryZodiacReadingInHongKongsScript) {
             list("ComboBoxDL")->setCurrentIndex(man);
             list("ComboBoxXX")->setCurrentIndex(woman);
             click("RzBitBtn1");
-            ASSERT_FALSE(test::Find<QPlainTextEdit>(*window, "RzMemo1")->toPlainText().isEmpty());
+            const std::string memo =
+                test::Find<QPlainTextEdit>(*window, "RzMemo1")->toPlainText().toStdString();
+            ASSERT_FALSE(memo.empty());
+            // The file is saved in GBK: every converted character has a code there.
+            ASSERT_EQ(FromGbk(ToGbk(memo)), memo) << man << woman;
             ASSERT_EQ(test::NotInScript(*window, Script::HongKong).join(QLatin1Char('\n')),
                       QString())
                 << man << woman;

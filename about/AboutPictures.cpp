@@ -1,5 +1,6 @@
 #include "about/AboutPictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +8,6 @@
 
 #include "platform/BlankImage.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
 
 namespace jx {
 namespace {
@@ -384,7 +384,7 @@ QImage DrawAboutPicture(QSize size, qreal scale) {
     const QColor ink(0x2A, 0x2A, 0x2A);
     painter.setFont(WindowFont(QStringLiteral("隶书"), 20, true));
     painter.setPen(ink);
-    const QString verse = QStringLiteral("吉星高照");
+    const QString verse = QCoreApplication::translate("jx::AboutPictures", "吉星高照");
     for (qsizetype i = 0; i < verse.size(); ++i)
         painter.drawText(QRectF(118, 6 + i * 24.0, 28, 24), Qt::AlignCenter, verse.at(i));
     painter.setPen(Qt::NoPen);
@@ -392,7 +392,8 @@ QImage DrawAboutPicture(QSize size, qreal scale) {
     painter.drawRoundedRect(QRectF(122, 108, 20, 20), 2, 2);
     painter.setPen(QColor(0xF4, 0xEC, 0xDA));
     painter.setFont(WindowFont(QStringLiteral("宋体"), 14, true));
-    painter.drawText(QRectF(122, 108, 20, 20), Qt::AlignCenter, QStringLiteral("寿"));
+    painter.drawText(QRectF(122, 108, 20, 20), Qt::AlignCenter,
+                     QCoreApplication::translate("jx::AboutPictures", "寿"));
     return image;
 }
 

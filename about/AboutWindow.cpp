@@ -7,7 +7,7 @@
 #include "about/ServiceTexts.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -27,7 +27,7 @@ QLabel* Line(QWidget* parent, const char* name, const QString& text, int top, in
 
 TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("关于系统"));
+    setWindowTitle(tr("关于系统"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -41,15 +41,14 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry(0, 0, 153, 149);
 
     QLabel* name =
-        Line(this, "RzLabel2", ToQString(kProductName), 10, 32, QColor(0x00, 0x00, 0x80));
+        Line(this, "RzLabel2", ShownText(kProductName), 10, 32, QColor(0x00, 0x00, 0x80));
     name->setFont(KaiFont(24));
     QLabel* publisher =
-        Line(this, "RzLabel1", ToQString(kPublisherLine), 46, 22, QColor(0xFF, 0x00, 0x00));
+        Line(this, "RzLabel1", ShownText(kPublisherLine), 46, 22, QColor(0xFF, 0x00, 0x00));
     publisher->setFont(KaiFont(15));
-    Line(this, "RzLabel4", ToQString(kContactPerson), 74, 18, QColor(Qt::black));
-    Line(this, "RzLabel3", QStringLiteral("QQ：") + ToQString(kServiceQq), 96, 18,
-         QColor(Qt::black));
-    Line(this, "RzLabel6", QStringLiteral("电话：") + ToQString(kServicePhone), 118, 18,
+    Line(this, "RzLabel4", ShownText(kContactPerson), 74, 18, QColor(Qt::black));
+    Line(this, "RzLabel3", tr("QQ：") + ShownText(kServiceQq), 96, 18, QColor(Qt::black));
+    Line(this, "RzLabel6", tr("电话：") + ShownText(kServicePhone), 118, 18,
          QColor(0x00, 0x00, 0x80));
 }
 

@@ -8,7 +8,7 @@
 #include "about/ServiceTexts.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -36,7 +36,7 @@ constexpr int kBlockStep = 65;
 
 TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_servers"));
-    setWindowTitle(QStringLiteral("客户服务"));
+    setWindowTitle(tr("客户服务"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -58,10 +58,10 @@ TFrm_servers::TFrm_servers(QWidget* parent) : QDialog(parent) {
         image->setGeometry(14, top, 41, 41);
 
         QLabel* heading =
-            PlaceLabel(panel, names.heading, ToQString(block.heading) + ToQString(block.value),
+            PlaceLabel(panel, names.heading, ShownText(block.heading) + ShownText(block.value),
                        {66, top, 340, 18}, QColor(0x00, 0x00, 0x80));
         heading->setFont(WindowFont(QStringLiteral("宋体"), 12, true));
-        QLabel* explanation = PlaceLabel(panel, names.explanation, ToQString(block.explanation),
+        QLabel* explanation = PlaceLabel(panel, names.explanation, ShownText(block.explanation),
                                          {66, top + 20, 340, 36}, QColor(Qt::black));
         explanation->setWordWrap(true);
     }

@@ -9,7 +9,7 @@
 #include "babychart/ChartPictures.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -32,7 +32,7 @@ QWidget* PicturePage(const char* pageName, const char* imageName, const QImage& 
 
 TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_NanNv"));
-    setWindowTitle(QStringLiteral("生男生女"));
+    setWindowTitle(tr("生男生女"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -52,17 +52,17 @@ TFrm_NanNv::TFrm_NanNv(QWidget* parent) : QDialog(parent) {
     const qreal scale = devicePixelRatioF();
     RzPageControl1->addTab(
         PicturePage("TabSheet1", "Image1", DrawChartPicture(kChartYoung, QSize(563, 322), scale)),
-        QStringLiteral("18到31岁"));
+        tr("18到31岁"));
     RzPageControl1->addTab(
         PicturePage("TabSheet2", "Image2", DrawChartPicture(kChartOlder, QSize(537, 344), scale)),
-        QStringLiteral("32到44岁"));
+        tr("32到44岁"));
     RzPageControl1->addTab(
         PicturePage("TabSheet3", "Image3", DrawChartArticle(QSize(544, 178), scale)),
-        QStringLiteral("生男生女有秘诀"));
+        ShownText(kChartArticleTitle));
     RzPageControl1->setCurrentIndex(0);
 
     QLabel* RzLabel1 =
-        PlaceLabel(panel, "RzLabel1", ToQString(kChartExplanation), {17, 400, 552, 40});
+        PlaceLabel(panel, "RzLabel1", ShownText(kChartExplanation), {17, 400, 552, 40});
     RzLabel1->setWordWrap(true);
 }
 

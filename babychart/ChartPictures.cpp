@@ -1,12 +1,13 @@
 #include "babychart/ChartPictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
 
 #include "platform/BlankImage.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 
 namespace jx {
 namespace {
@@ -17,6 +18,9 @@ constexpr int kChartCellHeight = 22;
 const QColor kBoyColour(0x00, 0x00, 0x80);   // navy
 const QColor kGirlColour(0xC0, 0x00, 0x00);  // dark red
 const QColor kInk(0x20, 0x20, 0x20);
+
+// The pictures' own words, in the script in use.
+QString Tr(const char* text) { return QCoreApplication::translate("jx::ChartPictures", text); }
 
 }  // namespace
 
@@ -50,19 +54,19 @@ ChartCorner ChartCornerFor(const ChartGrid& grid) {
     corner.font = WindowFont(QStringLiteral("宋体"), 11);
     const QFontMetricsF metrics(corner.font);
     constexpr qreal kMargin = 3;
-    const QString ages = QStringLiteral("年龄");
+    const QString ages = Tr(QT_TRANSLATE_NOOP("jx::ChartPictures", "年龄"));
+    const QString pregnancy = Tr(QT_TRANSLATE_NOOP("jx::ChartPictures", "怀孕"));
+    const QString months = Tr(QT_TRANSLATE_NOOP("jx::ChartPictures", "月份"));
     const QRectF agesInk = metrics.tightBoundingRect(ages);
     corner.captions.push_back(
         {ages, QPointF(cell.right() - kMargin - metrics.horizontalAdvance(ages),
                        cell.top() + kMargin - agesInk.top())});
     // Two lines set close, so that both stay under the line.
-    const QRectF monthsInk = metrics.tightBoundingRect(QStringLiteral("怀孕月份"));
+    const QRectF monthsInk = metrics.tightBoundingRect(pregnancy + months);
     const qreal lastBaseline = cell.bottom() - kMargin - monthsInk.bottom();
     const qreal step = monthsInk.height() + 2;
-    corner.captions.push_back(
-        {QStringLiteral("怀孕"), QPointF(cell.left() + kMargin, lastBaseline - step)});
-    corner.captions.push_back(
-        {QStringLiteral("月份"), QPointF(cell.left() + kMargin, lastBaseline)});
+    corner.captions.push_back({pregnancy, QPointF(cell.left() + kMargin, lastBaseline - step)});
+    corner.captions.push_back({months, QPointF(cell.left() + kMargin, lastBaseline)});
     return corner;
 }
 
@@ -78,7 +82,7 @@ QImage DrawChartPicture(const ChartPage& page, QSize size, qreal scale) {
         painter.setFont(bold);
         painter.setPen(kInk);
         painter.drawText(QRect(0, 0, size.width(), grid.headingHeight), Qt::AlignCenter,
-                         ToQString(page.heading));
+                         ShownText(page.heading));
     }
 
     // Rules: every column and row border of the grid.
@@ -111,19 +115,21 @@ QImage DrawChartPicture(const ChartPage& page, QSize size, qreal scale) {
     for (int column = 0; column < grid.ages; ++column) {
         const QRect header(grid.cornerWidth + column * grid.cellWidth, top, grid.cellWidth,
                            grid.headerHeight);
-        painter.drawText(header, Qt::AlignCenter,
-                         QString::number(page.firstAge + column) + QStringLiteral("\n岁"));
+        painter.drawText(
+            header, Qt::AlignCenter,
+            Tr(QT_TRANSLATE_NOOP("jx::ChartPictures", "%1\n岁")).arg(page.firstAge + column));
     }
     for (int row = 0; row < 12; ++row) {
         const QRect header(0, top + grid.headerHeight + row * grid.cellHeight, grid.cornerWidth,
                            grid.cellHeight);
         painter.setPen(Qt::black);
-        painter.drawText(header, Qt::AlignCenter, QString::number(row + 1) + QStringLiteral("月"));
+        painter.drawText(header, Qt::AlignCenter,
+                         Tr(QT_TRANSLATE_NOOP("jx::ChartPictures", "%1月")).arg(row + 1));
         for (int column = 0; column < grid.ages; ++column) {
             const std::string_view sex =
                 ChartCell(page, page.firstAge + column, row + 1).value_or(std::string_view());
             painter.setPen(sex == "男" ? kBoyColour : kGirlColour);
-            painter.drawText(grid.cell(column, row), Qt::AlignCenter, ToQString(sex));
+            painter.drawText(grid.cell(column, row), Qt::AlignCenter, ShownText(sex));
         }
     }
     return image;
@@ -137,11 +143,11 @@ QImage DrawChartArticle(QSize size, qreal scale) {
     painter.setFont(WindowFont(QStringLiteral("黑体"), 15, true));
     int y = 6;
     const QRect titleBox(0, y, size.width(), 22);
-    painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop, ToQString(kChartArticleTitle));
+    painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop, ShownText(kChartArticleTitle));
     y += 28;
     painter.setFont(WindowFont(QStringLiteral("宋体"), 12));
     for (std::string_view paragraph : kChartArticle) {
-        const QString text = QStringLiteral("\u3000\u3000") + ToQString(paragraph);
+        const QString text = QStringLiteral("\u3000\u3000") + ShownText(paragraph);
         const QRect box(10, y, size.width() - 20, size.height() - y);
         const QRect used = painter.boundingRect(box, Qt::TextWordWrap, text);
         painter.drawText(box, Qt::TextWordWrap, text);

@@ -1,5 +1,6 @@
 #include "omens/OmenWindow.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,7 +9,7 @@
 #include "omens/OmenPages.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/QtText.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 
 namespace jx {
@@ -37,7 +38,6 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         SetBackground(memo, Qt::white);
-        memo->setPlainText(ToQString(OmenPageText(index)));
         memo->setGeometry(0, 0, 380, 182);
         RzPageControl1->addWidget(page);
     }
@@ -45,11 +45,29 @@ TFormOnther::TFormOnther(QWidget* parent) : QDialog(parent) {
     RzPageControl1->addWidget(noPage_);
     RzPageControl1->setCurrentWidget(noPage_);
 
-    QLabel* RzLabel1 = PlaceLabel(panel, "RzLabel1", ToQString(kOmenExplanation),
-                                  {10, 184, 360, 65}, QColor(0x00, 0x00, 0x80));
+    RzLabel1 =
+        PlaceLabel(panel, "RzLabel1", QString(), {10, 184, 360, 65}, QColor(0x00, 0x00, 0x80));
     RzLabel1->setWordWrap(true);
     // A size smaller than the window's, so the four lines fit the CJK fonts' taller lines.
     RzLabel1->setFont(WindowFont(QStringLiteral("宋体"), 11));
+    showTexts();
+}
+
+void TFormOnther::showTexts() {
+    for (int index = 0; index < kOmenPageCount; ++index)
+        RzPageControl1->widget(index)->findChild<QPlainTextEdit*>()->setPlainText(
+            ShownText(OmenPageText(index)));
+    RzLabel1->setText(ShownText(kOmenExplanation));
+}
+
+void TFormOnther::changeEvent(QEvent* event) {
+    // The window stays open while the script changes in the main window: its
+    // texts follow, the title given by the opener read back and shown anew.
+    if (event->type() == QEvent::LanguageChange) {
+        showTexts();
+        setWindowTitle(ShownText(TypedText(windowTitle())));
+    }
+    QDialog::changeEvent(event);
 }
 
 void TFormOnther::selectPage(int index) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QStackedWidget;
 
 namespace jx {
@@ -18,8 +19,15 @@ public:
     // The page shown, or -1 for none.
     int pageIndex() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The pages and the note in the script in use.
+    void showTexts();
+
     QStackedWidget* RzPageControl1;
+    QLabel* RzLabel1;
     QWidget* noPage_;
 };
 

@@ -9,10 +9,15 @@ namespace jx {
 
 namespace {
 
-QStringList Types(bool shown) {
+std::vector<std::string> Labels() {
+    std::vector<std::string> labels;
+    for (std::string_view type : kBloodTypes) labels.push_back(BloodTypeLabel(type));
+    return labels;
+}
+
+QStringList Types() {
     QStringList types;
-    for (std::string_view type : kBloodTypes)
-        types << ToQString(shown ? BloodTypeLabel(type) : std::string(type));
+    for (std::string_view type : kBloodTypes) types << ToQString(type);
     return types;
 }
 
@@ -23,9 +28,8 @@ BloodPairingWindow::BloodPairingWindow(QWidget* parent)
 
 BloodPairingWindow::BloodPairingWindow(std::string connectionString, QWidget* parent)
     : PairReadingWindow(
-          {"FormBloodPairing", QStringLiteral("血型配对"), QStringLiteral("你的血型："),
-           QStringLiteral("对方血型："), Types(true), Types(false), kBloodPairingTable,
-           QStringLiteral("血型与性格之说并无科学依据，以下配对仅供娱乐。")},
+          {"FormBloodPairing", tr("血型配对"), tr("你的血型："), tr("对方血型："), Labels(),
+           Types(), kBloodPairingTable, tr("血型与性格之说并无科学依据，以下配对仅供娱乐。")},
           std::move(connectionString), parent) {}
 
 }  // namespace jx

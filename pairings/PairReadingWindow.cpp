@@ -1,10 +1,10 @@
 #include "pairings/PairReadingWindow.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "pairings/ChoiceList.h"
 #include "pairings/PairReading.h"
 #include "pairings/PairingButtons.h"
 #include "pairings/ZodiacPairing.h"
@@ -12,8 +12,8 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
@@ -40,13 +40,9 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& cap
     return button;
 }
 
-QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items,
+ChoiceList* PlaceList(QWidget* parent, const char* name, const std::vector<std::string>& labels,
                       const QString& accessibleName, const QRect& geometry) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentIndex(0);
+    auto* list = new ChoiceList(parent, name, labels);
     list->setMaxVisibleItems(12);
     list->setAccessibleName(accessibleName);
     list->setGeometry(geometry);
@@ -69,7 +65,6 @@ PairReadingWindow::PairReadingWindow(const Setup& setup, std::string connectionS
     : QDialog(parent),
       connectionString_(std::move(connectionString)),
       table_(setup.table),
-      shown_(setup.shown),
       stored_(setup.stored) {
     setObjectName(QString::fromLatin1(setup.objectName));
     setWindowTitle(setup.title);
@@ -85,18 +80,19 @@ PairReadingWindow::PairReadingWindow(const Setup& setup, std::string connectionS
         new GradientPanel(this, "PairPanel", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel_->setGeometry(0, 0, kWidth, kPanelHeight + extra);
     placeCaption("MineCaption", setup.mineCaption, MineField(0));
-    mineList_ = ChoiceList(panel_, "MineList", shown_, setup.mineCaption.chopped(1), MineField(0));
+    mineList_ =
+        PlaceList(panel_, "MineList", setup.labels, setup.mineCaption.chopped(1), MineField(0));
     placeCaption("TheirsCaption", setup.theirsCaption, TheirsField(0));
-    theirsList_ =
-        ChoiceList(panel_, "TheirsList", shown_, setup.theirsCaption.chopped(1), TheirsField(0));
+    theirsList_ = PlaceList(panel_, "TheirsList", setup.labels, setup.theirsCaption.chopped(1),
+                            TheirsField(0));
 
     const int buttonTop = 37 + extra;
-    pairButton_ = PictureButton(panel_, "PairButton", QStringLiteral("配对"), ButtonPicture::Pair,
-                                88, buttonTop);
-    saveButton_ = PictureButton(panel_, "SaveButton", QStringLiteral("保存"), ButtonPicture::Save,
-                                171, buttonTop);
-    closeButton_ = PictureButton(panel_, "CloseButton", QStringLiteral("关闭"),
-                                 ButtonPicture::Close, 254, buttonTop);
+    pairButton_ =
+        PictureButton(panel_, "PairButton", tr("配对"), ButtonPicture::Pair, 88, buttonTop);
+    saveButton_ =
+        PictureButton(panel_, "SaveButton", tr("保存"), ButtonPicture::Save, 171, buttonTop);
+    closeButton_ =
+        PictureButton(panel_, "CloseButton", tr("关闭"), ButtonPicture::Close, 254, buttonTop);
 
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("ResultMemo"));
@@ -123,17 +119,17 @@ void PairReadingWindow::pair() {
         connectionString_, table_, stored_[mine].toStdString(), stored_[theirs].toStdString());
     saveName_.clear();
     if (!row) {
-        memo_->setPlainText(
-            QStringLiteral("数据文件中没有%1与%2的配对资料。").arg(shown_[mine], shown_[theirs]));
+        memo_->setPlainText(tr("数据文件中没有%1与%2的配对资料。")
+                                .arg(mineList_->currentText(), theirsList_->currentText()));
         return;
     }
-    const PairReading reading{shown_[mine].toStdString(), shown_[theirs].toStdString(),
+    const PairReading reading{mineList_->chosenName(), theirsList_->chosenName(),
                               StarsOf(row->stars), row->parts};
     QStringList lines;
-    for (const std::string& line : PairReadingLines(reading)) lines << ToQString(line);
+    for (const std::string& line : PairReadingLines(reading)) lines << ShownText(line);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
     memo_->moveCursor(QTextCursor::Start);
-    saveName_ = PairingSaveName(reading.mine, reading.theirs);
+    saveName_ = ShownText(PairingSaveName(reading.mine, reading.theirs)).toStdString();
 }
 
 void PairReadingWindow::save() {
@@ -142,14 +138,13 @@ void PairReadingWindow::save() {
     // the suffix comes from the file type, and a file is replaced only when
     // the user says so.
     const std::optional<SaveChoice> chosen = platform().askSaveFileName(
-        QStringLiteral("保存"), ToQString(kPairingSaveFilter),
-        ToQString(saveName_) + QStringLiteral(".txt"), SaveNaming::ByFileType);
+        tr("保存"), ShownText(kPairingSaveFilter),
+        QString::fromStdString(saveName_) + QStringLiteral(".txt"), SaveNaming::ByFileType);
     if (!chosen) return;
     const QString& path = chosen->fileName;
     // UTF-8 with Windows line ends, as any editor opens it.
     const QString text = memo_->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (!SaveFileWhole(path, text.toStdString() + "\r\n"))
-        ShowInfo(QStringLiteral("无法保存文件：") + path);
+    if (!SaveFileWhole(path, text.toStdString() + "\r\n")) ShowInfo(tr("无法保存文件：") + path);
 }
 
 }  // namespace jx

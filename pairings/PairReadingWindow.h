@@ -7,13 +7,15 @@
 #include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
-class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace jx {
+
+class ChoiceList;
 
 class PairReadingWindow : public QDialog {
     Q_OBJECT
@@ -27,7 +29,9 @@ protected:
         QString title;
         QString mineCaption;  // "你的星座："
         QString theirsCaption;
-        QStringList shown;   // the lists' items
+        // The lists' items as the core writes them, in Simplified (白羊座, A型);
+        // the lists show them in the script in use.
+        std::vector<std::string> labels;
         QStringList stored;  // the keys of the items in the data file
         std::string_view table;
         QString note;
@@ -44,8 +48,8 @@ protected:
     void placeCaption(const char* name, const QString& text, const QRect& field);
 
     QWidget* panel_;
-    QComboBox* mineList_;
-    QComboBox* theirsList_;
+    ChoiceList* mineList_;
+    ChoiceList* theirsList_;
 
 private:
     void pair();
@@ -53,7 +57,6 @@ private:
 
     std::string connectionString_;
     std::string_view table_;
-    QStringList shown_;
     QStringList stored_;
     std::string saveName_;
     QPushButton* pairButton_;

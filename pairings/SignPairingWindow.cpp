@@ -4,6 +4,7 @@
 #include <QDateEdit>
 
 #include "common/ConnectionStrings.h"
+#include "pairings/ChoiceList.h"
 #include "pairings/SignPairing.h"
 #include "platform/QtText.h"
 #include "platform/store/Tables.h"
@@ -14,6 +15,8 @@ namespace {
 
 // Birthdays are read without their year; a leap year lets 29 February in.
 constexpr int kBirthdayYear = 2000;
+
+std::vector<std::string> SignLabels() { return {kSignNames.begin(), kSignNames.end()}; }
 
 QStringList SignNames() {
     QStringList names;
@@ -48,15 +51,13 @@ SignPairingWindow::SignPairingWindow(QWidget* parent)
 
 SignPairingWindow::SignPairingWindow(std::string connectionString, QWidget* parent)
     : PairReadingWindow(
-          {"FormSignPairing", QStringLiteral("星座配对"), QStringLiteral("你的星座："),
-           QStringLiteral("对方星座："), SignNames(), SignNames(), kSignPairingTable,
-           QStringLiteral("星座配对是流行的星座说法，仅供娱乐参考。"), 1},
+          {"FormSignPairing", tr("星座配对"), tr("你的星座："), tr("对方星座："), SignLabels(),
+           SignNames(), kSignPairingTable, tr("星座配对是流行的星座说法，仅供娱乐参考。"), 1},
           std::move(connectionString), parent) {
-    placeCaption("MyBirthdayCaption", QStringLiteral("你的生日："), MineField(1));
-    myBirthday_ = BirthdayEdit(panel_, "MyBirthday", QStringLiteral("你的生日"), MineField(1));
-    placeCaption("TheirBirthdayCaption", QStringLiteral("对方生日："), TheirsField(1));
-    theirBirthday_ =
-        BirthdayEdit(panel_, "TheirBirthday", QStringLiteral("对方生日"), TheirsField(1));
+    placeCaption("MyBirthdayCaption", tr("你的生日："), MineField(1));
+    myBirthday_ = BirthdayEdit(panel_, "MyBirthday", tr("你的生日"), MineField(1));
+    placeCaption("TheirBirthdayCaption", tr("对方生日："), TheirsField(1));
+    theirBirthday_ = BirthdayEdit(panel_, "TheirBirthday", tr("对方生日"), TheirsField(1));
     linkBirthday(mineList_, myBirthday_);
     linkBirthday(theirsList_, theirBirthday_);
     setTabOrder(mineList_, myBirthday_);

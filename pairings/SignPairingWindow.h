@@ -5,6 +5,7 @@
 
 #include "pairings/PairReadingWindow.h"
 
+class QComboBox;
 class QDateEdit;
 
 namespace jx {

@@ -1,6 +1,5 @@
 #include "pairings/ZodiacPairingWindow.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,14 +9,15 @@
 
 #include "common/ConnectionStrings.h"
 #include "common/Text.h"
+#include "pairings/ChoiceList.h"
 #include "pairings/PairingButtons.h"
 #include "pairings/ZodiacPairing.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/Platform.h"
-#include "platform/QtText.h"
 #include "platform/SaveFile.h"
+#include "platform/ScriptChoice.h"
 #include "platform/WindowPlacement.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
@@ -26,12 +26,9 @@ namespace jx {
 
 namespace {
 
-QComboBox* AnimalList(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(false);
-    for (std::string_view animal : kAnimalNames) list->addItem(ToQString(animal));
-    list->setCurrentIndex(0);
+ChoiceList* AnimalList(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* list = new ChoiceList(parent, name,
+                                std::vector<std::string>(kAnimalNames.begin(), kAnimalNames.end()));
     list->setGeometry(geometry);
     return list;
 }
@@ -53,7 +50,7 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
       connectionString_(std::move(connectionString)),
       AdoData(std::make_unique<Query>()) {
     setObjectName(QStringLiteral("Frm_SxPeid"));
-    setWindowTitle(QStringLiteral("生肖配对"));
+    setWindowTitle(tr("生肖配对"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseWindowFont(*this, QStringLiteral("宋体"), 12);
@@ -66,17 +63,16 @@ TFrm_SxPeid::TFrm_SxPeid(std::string connectionString, QWidget* parent)
         new GradientPanel(this, "RzPanel1", QColor(0xFF, 0xFF, 0xFF), QColor(0xA6, 0xCA, 0xF0));
     panel->setGeometry(0, 0, 416, 68);
 
-    PlaceLabel(panel, "Label1", QStringLiteral("男的生肖："), QRect(40, 10, 64, 20), QColor(),
+    PlaceLabel(panel, "Label1", tr("男的生肖："), QRect(40, 10, 64, 20), QColor(),
                Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxDL = AnimalList(panel, "ComboBoxDL", QRect(104, 8, 80, 22));
-    PlaceLabel(panel, "Label2", QStringLiteral("女的生肖："), QRect(220, 10, 64, 20), QColor(),
+    PlaceLabel(panel, "Label2", tr("女的生肖："), QRect(220, 10, 64, 20), QColor(),
                Qt::AlignLeft | Qt::AlignVCenter);
     ComboBoxXX = AnimalList(panel, "ComboBoxXX", QRect(284, 8, 80, 22));
 
-    RzBitBtn1 = PictureButton(panel, "RzBitBtn1", QStringLiteral("配对"), ButtonPicture::Pair, 88);
-    RzBitBtn2 = PictureButton(panel, "RzBitBtn2", QStringLiteral("保存"), ButtonPicture::Save, 171);
-    RzBitBtn4 =
-        PictureButton(panel, "RzBitBtn4", QStringLiteral("关闭"), ButtonPicture::Close, 254);
+    RzBitBtn1 = PictureButton(panel, "RzBitBtn1", tr("配对"), ButtonPicture::Pair, 88);
+    RzBitBtn2 = PictureButton(panel, "RzBitBtn2", tr("保存"), ButtonPicture::Save, 171);
+    RzBitBtn4 = PictureButton(panel, "RzBitBtn4", tr("关闭"), ButtonPicture::Close, 254);
 
     RzMemo1 = new QPlainTextEdit(this);
     RzMemo1->setObjectName(QStringLiteral("RzMemo1"));
@@ -102,8 +98,9 @@ void TFrm_SxPeid::FormShow() {
 }
 
 void TFrm_SxPeid::RzBitBtn1Click() {
-    const std::string man = Trim(ComboBoxDL->currentText().toStdString());
-    const std::string woman = Trim(ComboBoxXX->currentText().toStdString());
+    // The stored rows name the animals in Simplified, whatever the lists show.
+    const std::string man = ComboBoxDL->chosenName();
+    const std::string woman = ComboBoxXX->chosenName();
     std::optional<std::array<std::string, 4>> contents;
     try {
         contents = LookUpPairing(*AdoData, man, woman);
@@ -117,10 +114,10 @@ void TFrm_SxPeid::RzBitBtn1Click() {
     QStringList text;
     for (const std::string& line :
          PairingResultLines(man, woman, *contents, [] { platform().beep(); }))
-        text << QString::fromStdString(line);
+        text << ShownText(line);
     RzMemo1->setPlainText(text.join(QLatin1Char('\n')));
     RzMemo1->moveCursor(QTextCursor::Start);
-    saveName_ = PairingSaveName(man, woman);
+    saveName_ = ShownText(PairingSaveName(man, woman)).toStdString();
 }
 
 void TFrm_SxPeid::RzBitBtn2Click() {
@@ -128,7 +125,7 @@ void TFrm_SxPeid::RzBitBtn2Click() {
     const QString memoText = RzMemo1->toPlainText();
     if (Trim(memoText.toStdString()).empty()) return;
     const std::optional<SaveChoice> chosen = platform().askSaveFileName(
-        QStringLiteral("保存"), ToQString(kPairingSaveFilter),
+        tr("保存"), ShownText(kPairingSaveFilter),
         QString::fromStdString(SaveDialogFileName(saveName_)), SaveNaming::CallerCompletes);
     if (!chosen) return;
     std::vector<std::string> lines;

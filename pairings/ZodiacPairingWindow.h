@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace jx {
 
+class ChoiceList;
 class Query;
 
 class TFrm_SxPeid : public QDialog {
@@ -35,8 +35,8 @@ private:
     std::string connectionString_;
     std::string saveName_;
     std::unique_ptr<Query> AdoData;
-    QComboBox* ComboBoxDL;
-    QComboBox* ComboBoxXX;
+    ChoiceList* ComboBoxDL;
+    ChoiceList* ComboBoxXX;
     QPushButton* RzBitBtn1;
     QPushButton* RzBitBtn2;
     QPushButton* RzBitBtn4;

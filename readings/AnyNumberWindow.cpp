@@ -3,8 +3,8 @@
 namespace jx {
 
 TFrm_onther::TFrm_onther(QWidget* parent)
-    : NumberWindow({QStringLiteral("任意号码分析"), QSize(388, 271), QStringLiteral("任意号码："),
-                    QStringLiteral("输入号码是："), QStringLiteral("请输入你的号码！")},
+    : NumberWindow({tr("任意号码分析"), QSize(388, 271), tr("任意号码："), tr("输入号码是："),
+                    tr("请输入你的号码！")},
                    parent) {}
 
 }  // namespace jx

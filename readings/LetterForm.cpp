@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/Gbk.h"
+#include "common/ScriptConversion.h"
 #include "readings/PinyinTable.h"
 
 namespace jx {
@@ -67,6 +68,32 @@ void appendLetterForm(std::string& out, std::string_view gbk) {
     }
 }
 
+// GB 2312, the character set the readings are made for: what Simplified
+// script writes. Traditional forms lie outside it, in GBK's extension areas.
+bool inGb2312(std::string_view gbk) {
+    if (gbk.size() != 2) return false;
+    const auto lead = static_cast<unsigned char>(gbk[0]);
+    const auto trail = static_cast<unsigned char>(gbk[1]);
+    return lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+// The piece of one character (UTF-8, valid): its own when it is ASCII or of
+// GB 2312, else its Simplified form's, so that a name typed in Traditional
+// script reads as the same name in Simplified (網 as 网, 給 as 给); a
+// character without a Simplified form reads as itself.
+void appendCharacter(std::string& out, std::string_view character) {
+    std::string gbk = ToGbk(character);
+    if (character.size() > 1 && !inGb2312(gbk)) {
+        if (const std::string simplified = ToSimplified(character); simplified != character)
+            gbk = ToGbk(simplified);
+    }
+    // ToGbk writes "?" for a character it cannot convert.
+    if (gbk == "?" && character != "?")
+        out += '?';
+    else
+        appendLetterForm(out, gbk);
+}
+
 std::string cut(std::string text) {
     if (text.size() > kLetterFormLimit) text.resize(kLetterFormLimit);
     return text;
@@ -88,14 +115,11 @@ std::string LetterFormOfText(std::string_view utf8) {
         const std::int32_t start = i;
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
-        const std::string gbk = c < 0 ? std::string("?")
-                                      : ToGbk(utf8.substr(static_cast<std::size_t>(start),
-                                                          static_cast<std::size_t>(i - start)));
-        // ToGbk writes "?" for a character it cannot convert.
-        if (c < 0 || (gbk == "?" && c != '?'))
+        if (c < 0)
             out += '?';
         else
-            appendLetterForm(out, gbk);
+            appendCharacter(out, utf8.substr(static_cast<std::size_t>(start),
+                                             static_cast<std::size_t>(i - start)));
     }
     return cut(std::move(out));
 }

@@ -45,7 +45,8 @@ std::string GetLetterForm(std::string_view gbk);
 
 // The letter form of a UTF-8 text, converted to GBK character by character: a
 // character that GBK lacks (an emoji, a rare ideograph) or a byte that is not
-// UTF-8 gives a "?".
+// UTF-8 gives a "?". A character outside GB 2312 that has a Simplified form
+// (a Traditional one: 網, 給) is read as that form, as ToSimplified gives it.
 std::string LetterFormOfText(std::string_view utf8);
 
 }  // namespace jx

@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "readings/NetName.h"
 #include "readings/WindowParts.h"
@@ -23,20 +24,19 @@ const QColor kTraitColor(0x00, 0x00, 0x80);
 using namespace readings;
 
 TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent) {
-    SetUpReadingWindow(this, QStringLiteral("网名与性格"), QSize(395, 213));
+    SetUpReadingWindow(this, tr("网名与性格"), QSize(395, 213));
     QWidget* panel = MakePanel(this);
 
     QGroupBox* input = MakeGroupBox(panel, "RzGroupBox2", QString(), {8, 6, 379, 44});
-    PlaceLabel(input, "RzLabel1", QStringLiteral("输入网名："), {10, 14, 64, 16});
+    PlaceLabel(input, "RzLabel1", tr("输入网名："), {10, 14, 64, 16});
     edtmun_ = new QLineEdit(input);
     edtmun_->setObjectName(QStringLiteral("edtmun"));
     edtmun_->setGeometry(76, 12, 150, 20);
     edtmun_->setValidator(new UpperCaseValidator(edtmun_, kNameBytes));
-    auto* run = MakeButton(input, "RzBitBtn1", QStringLiteral("测算"), {236, 10, 64, 24}, false);
-    auto* close = MakeButton(input, "RzBitBtn2", QStringLiteral("关闭"), {306, 10, 64, 24}, true);
+    auto* run = MakeButton(input, "RzBitBtn1", tr("测算"), {236, 10, 64, 24}, false);
+    auto* close = MakeButton(input, "RzBitBtn2", tr("关闭"), {306, 10, 64, 24}, true);
 
-    QGroupBox* result =
-        MakeGroupBox(panel, "RzGroupBox1", QStringLiteral("测算结果"), {8, 56, 379, 149});
+    QGroupBox* result = MakeGroupBox(panel, "RzGroupBox1", tr("测算结果"), {8, 56, 379, 149});
     RzLabel11_ = PlaceLabel(result, "RzLabel11", QString(), {12, 22, 355, 16}, kNameColor);
     RzLabel8_ = PlaceLabel(result, "RzLabel8", QString(), {12, 42, 329, 75}, kTraitColor);
     RzLabel8_->setWordWrap(true);
@@ -53,16 +53,16 @@ TFrmWangming::TFrmWangming(QWidget* parent) : QDialog(parent) {
 void TFrmWangming::RzBitBtn1Click() {
     const std::string name = Trim(edtmun_->text().toStdString());
     if (name.empty()) {
-        ShowInfo(QStringLiteral("请输入你的网名！"));
+        ShowInfo(tr("请输入你的网名！"));
         return;
     }
-    RzLabel11_->setText(QStringLiteral("你的网名：") + QString::fromStdString(name));
+    RzLabel11_->setText(tr("你的网名：") + QString::fromStdString(name));
     try {
         const std::string trait = Trim(ReadNetName(name).trait);
-        RzLabel8_->setText(QStringLiteral("你的性格：") + QString::fromStdString(trait));
+        RzLabel8_->setText(tr("你的性格：") + ShownText(trait));
     } catch (const std::exception&) {
         // The window's own answer for a name it cannot read, in place of the error.
-        RzLabel8_->setText(QStringLiteral("请重新输入网名，请不要输入特殊字符！"));
+        RzLabel8_->setText(tr("请重新输入网名，请不要输入特殊字符！"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "platform/Controls.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/ScriptChoice.h"
 #include "platform/ShowInfo.h"
 #include "readings/SplitReading.h"
 #include "readings/WindowParts.h"
@@ -33,19 +34,19 @@ NumberWindow::NumberWindow(const NumberWindowTexts& texts, QWidget* parent)
     edtmun_->setGeometry(76, 12, 146, 20);
     edtmun_->setMaxLength(kNumberLength);
     edtmun_->setValidator(new UpperCaseValidator(edtmun_));
-    auto* run = MakeButton(input, "RzBitBtn1", QStringLiteral("测算"), {230, 10, 64, 24}, false);
-    auto* close = MakeButton(input, "RzBitBtn2", QStringLiteral("关闭"), {300, 10, 64, 24}, true);
+    auto* run = MakeButton(input, "RzBitBtn1", tr("测算"), {230, 10, 64, 24}, false);
+    auto* close = MakeButton(input, "RzBitBtn2", tr("关闭"), {300, 10, 64, 24}, true);
 
-    QGroupBox* result = MakeGroupBox(panel, "RzGroupBox1", QStringLiteral("测算结果"),
+    QGroupBox* result = MakeGroupBox(panel, "RzGroupBox1", tr("测算结果"),
                                      {8, 56, width, texts.clientSize.height() - 64});
     const int valueWidth = width - 96;
     PlaceLabel(result, "RzLabel5", texts.numberLabel, {10, 22, 76, 16});
     RzLabel11_ = PlaceLabel(result, "RzLabel11", QString(), {88, 22, valueWidth, 16});
-    PlaceLabel(result, "RzLabel4", QStringLiteral("状态："), {10, 42, 76, 16});
+    PlaceLabel(result, "RzLabel4", tr("状态："), {10, 42, 76, 16});
     RzLabel10_ = PlaceLabel(result, "RzLabel10", QString(), {88, 42, valueWidth, 16});
-    PlaceLabel(result, "RzLabel6", QStringLiteral("吉凶："), {10, 62, 76, 16});
+    PlaceLabel(result, "RzLabel6", tr("吉凶："), {10, 62, 76, 16});
     RzLabel9_ = PlaceLabel(result, "RzLabel9", QString(), {88, 62, valueWidth, 16}, kVerdictColor);
-    PlaceLabel(result, "RzLabel7", QStringLiteral("具体表现："), {10, 82, 76, 16});
+    PlaceLabel(result, "RzLabel7", tr("具体表现："), {10, 82, 76, 16});
     RzLabel8_ = PlaceLabel(result, "RzLabel8", QString(), {88, 82, valueWidth, 7 * 17});
     RzLabel8_->setWordWrap(true);
 
@@ -65,9 +66,9 @@ void NumberWindow::RzBitBtn1Click() {
     const SplitText parts = SplitReading(GetNumberReading(number));
     for (QLabel* label : {RzLabel11_, RzLabel10_, RzLabel9_, RzLabel8_}) label->clear();
     RzLabel11_->setText(QString::fromStdString(number));
-    RzLabel10_->setText(QString::fromStdString(parts.verse));
-    RzLabel9_->setText(QString::fromStdString(parts.verdict));
-    RzLabel8_->setText(QString::fromStdString(parts.character));
+    RzLabel10_->setText(ShownText(parts.verse));
+    RzLabel9_->setText(ShownText(parts.verdict));
+    RzLabel8_->setText(ShownText(parts.character));
 }
 
 void NumberWindow::RzBitBtn2Click() { close(); }

@@ -3,8 +3,8 @@
 namespace jx {
 
 TFrmQQhm::TFrmQQhm(QWidget* parent)
-    : NumberWindow({QStringLiteral("QQ号码测试"), QSize(388, 270), QStringLiteral("QQ号码："),
-                    QStringLiteral("qq号码是："), QStringLiteral("请输入你的QQ号码！")},
+    : NumberWindow({tr("QQ号码测试"), QSize(388, 270), tr("QQ号码："), tr("qq号码是："),
+                    tr("请输入你的QQ号码！")},
                    parent) {}
 
 }  // namespace jx

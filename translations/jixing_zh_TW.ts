@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>jx::AboutPictures</name>
+    <message>
+        <source>吉星高照</source>
+        <translation type="unfinished">吉星高照</translation>
+    </message>
+    <message>
+        <source>寿</source>
+        <translation type="unfinished">壽</translation>
+    </message>
+</context>
+<context>
     <name>jx::Application</name>
     <message>
         <source>吉星择日</source>
@@ -207,6 +218,50 @@
         <translation type="unfinished">
 %1歲
 %2年</translation>
+    </message>
+</context>
+<context>
+    <name>jx::BloodPairingWindow</name>
+    <message>
+        <source>血型配对</source>
+        <translation type="unfinished">血型配對</translation>
+    </message>
+    <message>
+        <source>你的血型：</source>
+        <translation type="unfinished">你的血型：</translation>
+    </message>
+    <message>
+        <source>对方血型：</source>
+        <translation type="unfinished">對方血型：</translation>
+    </message>
+    <message>
+        <source>血型与性格之说并无科学依据，以下配对仅供娱乐。</source>
+        <translation type="unfinished">血型與性格之說並無科學依據，以下配對僅供娛樂。</translation>
+    </message>
+</context>
+<context>
+    <name>jx::ChartPictures</name>
+    <message>
+        <source>年龄</source>
+        <translation type="unfinished">年齡</translation>
+    </message>
+    <message>
+        <source>怀孕</source>
+        <translation type="unfinished">懷孕</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation type="unfinished">月份</translation>
+    </message>
+    <message>
+        <source>%1
+岁</source>
+        <translation type="unfinished">%1
+歲</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation type="unfinished">%1月</translation>
     </message>
 </context>
 <context>
@@ -669,10 +724,83 @@
     </message>
 </context>
 <context>
+    <name>jx::PairReadingWindow</name>
+    <message>
+        <source>配对</source>
+        <translation type="unfinished">配對</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>数据文件中没有%1与%2的配对资料。</source>
+        <translation type="unfinished">數據文件中沒有%1與%2的配對資料。</translation>
+    </message>
+    <message>
+        <source>无法保存文件：</source>
+        <translation type="unfinished">無法保存文件：</translation>
+    </message>
+</context>
+<context>
     <name>jx::QtPlatform</name>
     <message>
         <source>提示</source>
         <translation type="unfinished">提示</translation>
+    </message>
+</context>
+<context>
+    <name>jx::SignPairingWindow</name>
+    <message>
+        <source>星座配对</source>
+        <translation type="unfinished">星座配對</translation>
+    </message>
+    <message>
+        <source>你的星座：</source>
+        <translation type="unfinished">你的星座：</translation>
+    </message>
+    <message>
+        <source>对方星座：</source>
+        <translation type="unfinished">對方星座：</translation>
+    </message>
+    <message>
+        <source>星座配对是流行的星座说法，仅供娱乐参考。</source>
+        <translation type="unfinished">星座配對是流行的星座說法，僅供娛樂參考。</translation>
+    </message>
+    <message>
+        <source>你的生日：</source>
+        <translation type="unfinished">你的生日：</translation>
+    </message>
+    <message>
+        <source>你的生日</source>
+        <translation type="unfinished">你的生日</translation>
+    </message>
+    <message>
+        <source>对方生日：</source>
+        <translation type="unfinished">對方生日：</translation>
+    </message>
+    <message>
+        <source>对方生日</source>
+        <translation type="unfinished">對方生日</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TAbout</name>
+    <message>
+        <source>关于系统</source>
+        <translation type="unfinished">關於系統</translation>
+    </message>
+    <message>
+        <source>QQ：</source>
+        <translation type="unfinished">QQ：</translation>
+    </message>
+    <message>
+        <source>电话：</source>
+        <translation type="unfinished">電話：</translation>
     </message>
 </context>
 <context>
@@ -779,6 +907,183 @@
     <message>
         <source>黄历名词解释：</source>
         <translation type="unfinished">黃曆名詞解釋：</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrmQQhm</name>
+    <message>
+        <source>QQ号码测试</source>
+        <translation type="unfinished">QQ號碼測試</translation>
+    </message>
+    <message>
+        <source>QQ号码：</source>
+        <translation type="unfinished">QQ號碼：</translation>
+    </message>
+    <message>
+        <source>qq号码是：</source>
+        <translation type="unfinished">qq號碼是：</translation>
+    </message>
+    <message>
+        <source>请输入你的QQ号码！</source>
+        <translation type="unfinished">請輸入你的QQ號碼！</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrmWangming</name>
+    <message>
+        <source>网名与性格</source>
+        <translation type="unfinished">網名與性格</translation>
+    </message>
+    <message>
+        <source>输入网名：</source>
+        <translation type="unfinished">輸入網名：</translation>
+    </message>
+    <message>
+        <source>测算</source>
+        <translation type="unfinished">測算</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>测算结果</source>
+        <translation type="unfinished">測算結果</translation>
+    </message>
+    <message>
+        <source>请输入你的网名！</source>
+        <translation type="unfinished">請輸入你的網名！</translation>
+    </message>
+    <message>
+        <source>你的网名：</source>
+        <translation type="unfinished">你的網名：</translation>
+    </message>
+    <message>
+        <source>你的性格：</source>
+        <translation type="unfinished">你的性格：</translation>
+    </message>
+    <message>
+        <source>请重新输入网名，请不要输入特殊字符！</source>
+        <translation type="unfinished">請重新輸入網名，請不要輸入特殊字符！</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrm_NanNv</name>
+    <message>
+        <source>生男生女</source>
+        <translation type="unfinished">生男生女</translation>
+    </message>
+    <message>
+        <source>18到31岁</source>
+        <translation type="unfinished">18到31歲</translation>
+    </message>
+    <message>
+        <source>32到44岁</source>
+        <translation type="unfinished">32到44歲</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrm_SJcs</name>
+    <message>
+        <source>手机号码测算</source>
+        <translation type="unfinished">手機號碼測算</translation>
+    </message>
+    <message>
+        <source>输入号码：</source>
+        <translation type="unfinished">輸入號碼：</translation>
+    </message>
+    <message>
+        <source>测算</source>
+        <translation type="unfinished">測算</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>请注意：手机号码是11位，请正确输入。</source>
+        <translation type="unfinished">請注意：手機號碼是11位，請正確輸入。</translation>
+    </message>
+    <message>
+        <source>测算结果</source>
+        <translation type="unfinished">測算結果</translation>
+    </message>
+    <message>
+        <source>手机号码是：</source>
+        <translation type="unfinished">手機號碼是：</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation type="unfinished">狀態：</translation>
+    </message>
+    <message>
+        <source>吉凶：</source>
+        <translation type="unfinished">吉凶：</translation>
+    </message>
+    <message>
+        <source>具体表现：</source>
+        <translation type="unfinished">具體表現：</translation>
+    </message>
+    <message>
+        <source>注：有些人会问，手机号码为什么会影响一个人的运势？其实这就像风水、阳宅会影响运势命运的意义是一样的。虽然这只是一个号码，但是它与您的生活息息相关，也代表您与所有人的沟通桥梁！</source>
+        <translation type="unfinished">注：有些人會問，手機號碼為什麼會影響一個人的運勢？其實這就像風水、陽宅會影響運勢命運的意義是一樣的。雖然這只是一個號碼，但是它與您的生活息息相關，也代表您與所有人的溝通橋樑！</translation>
+    </message>
+    <message>
+        <source>请输入11位手机号码！</source>
+        <translation type="unfinished">請輸入11位手機號碼！</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrm_SxPeid</name>
+    <message>
+        <source>生肖配对</source>
+        <translation type="unfinished">生肖配對</translation>
+    </message>
+    <message>
+        <source>男的生肖：</source>
+        <translation type="unfinished">男的生肖：</translation>
+    </message>
+    <message>
+        <source>女的生肖：</source>
+        <translation type="unfinished">女的生肖：</translation>
+    </message>
+    <message>
+        <source>配对</source>
+        <translation type="unfinished">配對</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrm_onther</name>
+    <message>
+        <source>任意号码分析</source>
+        <translation type="unfinished">任意號碼分析</translation>
+    </message>
+    <message>
+        <source>任意号码：</source>
+        <translation type="unfinished">任意號碼：</translation>
+    </message>
+    <message>
+        <source>输入号码是：</source>
+        <translation type="unfinished">輸入號碼是：</translation>
+    </message>
+    <message>
+        <source>请输入你的号码！</source>
+        <translation type="unfinished">請輸入你的號碼！</translation>
+    </message>
+</context>
+<context>
+    <name>jx::TFrm_servers</name>
+    <message>
+        <source>客户服务</source>
+        <translation type="unfinished">客戶服務</translation>
     </message>
 </context>
 <context>
@@ -1479,6 +1784,33 @@
     <message>
         <source>今年</source>
         <translation type="unfinished">今年</translation>
+    </message>
+</context>
+<context>
+    <name>jx::readings::NumberWindow</name>
+    <message>
+        <source>测算</source>
+        <translation type="unfinished">測算</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>测算结果</source>
+        <translation type="unfinished">測算結果</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation type="unfinished">狀態：</translation>
+    </message>
+    <message>
+        <source>吉凶：</source>
+        <translation type="unfinished">吉凶：</translation>
+    </message>
+    <message>
+        <source>具体表现：</source>
+        <translation type="unfinished">具體表現：</translation>
     </message>
 </context>
 </TS>

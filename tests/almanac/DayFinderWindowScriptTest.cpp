@@ -20,6 +20,7 @@
 #include "platform/ScriptChoice.h"
 #include "tests/almanac/FinderDays.h"
 #include "tests/almanac/FinderFileReaders.h"
+#include "tests/support/CutOff.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Find.h"
 #include "tests/support/InScript.h"
@@ -30,25 +31,6 @@ namespace jx {
 namespace {
 
 using namespace std::chrono;
-
-// Texts wider or taller than their control: a word cut off.
-QStringList CutOff(const QWidget& window) {
-    QStringList cut;
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (button->text().isEmpty() || !button->isVisible()) continue;
-        const int needed = qobject_cast<const QCheckBox*>(button) != nullptr
-                               ? button->sizeHint().width()
-                               : button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > button->width()) cut << button->text();
-    }
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()) continue;
-        const QSize needed = label->fontMetrics().boundingRect(QRect(), 0, label->text()).size();
-        if (needed.width() > label->width() || needed.height() > label->height())
-            cut << label->text();
-    }
-    return cut;
-}
 
 class DayFinderWindowScriptTest : public ::testing::Test {
 protected:
@@ -147,7 +129,7 @@ TEST_F(DayFinderWindowScriptTest, UnderATaiwanLocaleTheFinderShowsTraditionalTex
     EXPECT_EQ(headers(), (QStringList{"日期", "星期", "農曆", "干支", "建除", "值神", "沖煞",
                                       "理由", "吉時"}));
     EXPECT_EQ(test::NotInScript(*finder, Script::Taiwan), QStringList());
-    EXPECT_EQ(CutOff(*finder), QStringList());
+    EXPECT_EQ(test::CutOff(*finder), QStringList());
 
     // 結婚 and the animal 豬 typed, then the rules' ticks.
     typeActivity(QStringLiteral("結婚"));
@@ -175,7 +157,7 @@ TEST_F(DayFinderWindowScriptTest, UnderATaiwanLocaleTheFinderShowsTraditionalTex
                     .toString()
                     .contains(QStringLiteral("丁丑時 01:00-02:59 宜：丑宜 祭祀")));
     EXPECT_EQ(test::NotInScript(*finder, Script::Taiwan), QStringList());
-    EXPECT_EQ(CutOff(*finder), QStringList());
+    EXPECT_EQ(test::CutOff(*finder), QStringList());
     EXPECT_TRUE(fake->infos.empty());
 }
 

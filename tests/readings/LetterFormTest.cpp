@@ -3,10 +3,12 @@
 #include <set>
 
 #include "common/Gbk.h"
+#include "common/ScriptConversion.h"
 #include "common/Text.h"
 #include "readings/LetterForm.h"
 #include "readings/NetName.h"
 #include "readings/PinyinTable.h"
+#include "tests/support/GeneratedData.h"
 #include "tests/support/TableDigest.h"
 
 namespace jx {
@@ -70,6 +72,22 @@ TEST(NetNameReading, NamesGiveTheirLetterFormAndTrait) {
     EXPECT_EQ(ReadNetName("abc").trait, "可爱，较明显的自恋");
     EXPECT_EQ(ReadNetName("qq520").trait, "煽情高手");
     EXPECT_EQ(ReadNetName("7").trait, "大丈夫主义者");
+}
+
+// The readings are made for GB 2312: a character outside it reads as its
+// Simplified form, so a name typed in Traditional reads as in Simplified.
+TEST(NetNameReading, ATraditionalNameReadsAsItsSimplifiedForm) {
+    UseScriptFolder(test::GeneratedDataFolder());
+    const std::pair<std::string, std::string> cases[] = {
+        {"網名", "WM"}, {"風之谷", "FZG"}, {"給", "?"},  // as 给, which has no reading
+        {"綉", "X"},                                     // as 绣 xiu, not its own tou
+        {"䲁", "W"},                                     // outside GBK; its form 鳚 is not
+        {"査", "C"},                                     // as 查 cha
+        {"乾坤", "QK"},  // 乾 is of GB 2312 itself and keeps its reading
+        {"𨋢", "?"},     // Hong Kong's lift: neither it nor its form has a GBK code
+    };
+    for (const auto& [name, letterForm] : cases)
+        EXPECT_EQ(ReadNetName(name).letterForm, letterForm) << name;
 }
 
 TEST(GetLetterForm, WalksGbkBytesAsSingleOrDoubleByteCharacters) {

@@ -44,6 +44,13 @@ namespace jx {
 
 namespace {
 
+// The publisher's welcome through the translations, not the converter: the
+// main window then needs no conversion, and a start-up does not wait for one.
+constexpr const char* kWelcomeLine = QT_TRANSLATE_NOOP(
+    "jx::TFrmmain",
+    "欢迎使用吉星择日通！吉星软件工作室竭诚为您服务　电话：020-38861988　QQ：800061988");
+static_assert(std::string_view(kWelcomeLine) == publisher::kWelcomeLine);
+
 // The date selection and its buttons end at x = 630 of the top panel; the
 // menu bar, the panel, a few rows of the tabs and the status bar.
 constexpr int kMinimumWidth = 640;
@@ -306,7 +313,7 @@ void TFrmmain::retranslate() {
         scroll->setAccessibleName(scroll->objectName() == QLatin1String("ScrollLeftButton")
                                       ? QTabBar::tr("Scroll Left")
                                       : QTabBar::tr("Scroll Right"));
-    RzStatusPane1->setText(ShownText(publisher::kWelcomeLine));
+    RzStatusPane1->setText(tr(kWelcomeLine));
 }
 
 void TFrmmain::changeEvent(QEvent* event) {

@@ -1,7 +1,7 @@
-// What the Traditional scripts cost: the program's start-up in each script
-// (the script's conversion and translations loaded from nothing, the main
-// window built and shown), a day's page converted, a typed word read back, and
-// the resident memory the conversion adds. Run on the offscreen platform:
+// What the Traditional scripts cost once running: a day's page converted, a
+// typed word read back, and the resident memory the conversion adds (the
+// start-up in each script is timed by bench/startup.sh). Run on the offscreen
+// platform:
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/ScriptBench
 #include <benchmark/benchmark.h>
 
@@ -39,29 +39,6 @@ void ForgetConversions() {
     jx::UseScriptFolder("/nonexistent/");
     jx::UseScriptFolder(DataFolder());
 }
-
-// From a process's point of view: the script chosen, its files loaded, the
-// main window built and shown (its status line is converted text, so the
-// conversion loads as it would at start-up).
-void BM_StartUp(benchmark::State& state) {
-    const auto script = static_cast<jx::Script>(state.range(0));
-    state.SetLabel(std::string(jx::ScriptName(script)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        jx::UseScript(jx::Script::Simplified);
-        ForgetConversions();
-        state.ResumeTiming();
-        jx::UseScript(script);
-        auto window = std::make_unique<jx::TFrmmain>();
-        window->show();
-        QApplication::processEvents();
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A day's page and its twelve hours as the terminal tool writes them, line by line.
 std::vector<std::string> DayPageLines() {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <opencc/SimpleConverter.hpp>
+#include <thread>
 
 #include "common/ConnectionStrings.h"
 
@@ -30,6 +32,7 @@ struct Converters {
     std::mutex mutex;
     std::string folder;  // holds opencc/; empty until first needed
     std::array<Converter, kDirections> byDirection;
+    std::jthread preloading;  // last: joined before the rest goes
 };
 
 Converters& converters() {
@@ -131,6 +134,23 @@ std::string ToScript(std::string_view text, Script script) {
 }
 
 std::string ToSimplified(std::string_view text) { return convert(text, FromTraditional); }
+
+std::optional<std::string> PrepareScript(Script script) {
+    if (script == Script::Simplified) return std::nullopt;
+    const Direction toScript = script == Script::Taiwan ? ToTaiwan : ToHongKong;
+    const std::string folder = ScriptFolder() + "opencc/";
+    for (Direction direction : {toScript, FromTraditional}) {
+        const std::string path = folder + std::string(kConfigurations[direction]);
+        if (!std::ifstream(path)) return "无法载入简繁转换文件 " + path + "：文件不存在或不可读";
+    }
+    Converters& all = converters();
+    if (all.preloading.joinable()) all.preloading.join();
+    all.preloading = std::jthread([toScript] {
+        converterFor(toScript);
+        converterFor(FromTraditional);
+    });
+    return std::nullopt;
+}
 
 std::optional<std::string> ScriptFailure(Script script) {
     if (script == Script::Simplified) return std::nullopt;

@@ -30,6 +30,11 @@ std::string ToScript(std::string_view text, Script script);
 // The text in Simplified, whichever script it was typed in.
 std::string ToSimplified(std::string_view text);
 
+// As ScriptFailure, but only whether the script's configurations are there:
+// they then load on a thread of their own, so that a window can be built
+// meanwhile (a text converted before they are ready waits for them).
+std::optional<std::string> PrepareScript(Script script);
+
 // Why the script cannot be used (its configuration, or the one for what users
 // type, does not load), or nullopt when it can. Loads both.
 std::optional<std::string> ScriptFailure(Script script);

@@ -71,8 +71,9 @@ Script StartScript(Platform& platform) {
     return ScriptOfEnvironment();
 }
 
-std::optional<std::string> UseScript(Script script) {
-    if (auto failure = ScriptFailure(script)) return failure;
+std::optional<std::string> UseScript(Script script, Loading loading) {
+    if (auto failure = loading == Loading::Now ? ScriptFailure(script) : PrepareScript(script))
+        return failure;
     std::unique_ptr<QTranslator> program = programTranslator(script);
     if (script != Script::Simplified && !program)
         return "无法载入界面文字的翻译：" + ScriptFolder() + "translations/";

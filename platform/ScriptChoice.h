@@ -30,7 +30,10 @@ Script StartScript(Platform& platform);
 // locale. Widgets get a LanguageChange event; windows opened afterwards are
 // built in the new script. The reason it cannot, with nothing changed, or
 // nullopt.
-std::optional<std::string> UseScript(Script script);
+// Loading::Meanwhile only checks that the conversions are there and loads
+// them while the caller goes on, as a start-up does.
+enum class Loading { Now, Meanwhile };
+std::optional<std::string> UseScript(Script script, Loading loading = Loading::Now);
 
 // Whether Qt's own texts (message box buttons, dialogs) are installed for the
 // script in use (Debian's qt6-translations-l10n).

@@ -1716,6 +1716,10 @@
         <source>您是否确定要退出系统？</source>
         <translation type="unfinished">您是否確定要退出系統？</translation>
     </message>
+    <message>
+        <source>欢迎使用吉星择日通！吉星软件工作室竭诚为您服务&#x3000;电话：020-38861988&#x3000;QQ：800061988</source>
+        <translation type="unfinished">歡迎使用吉星擇日通！吉星軟件工作室竭誠為您服務　電話：020-38861988　QQ：800061988</translation>
+    </message>
 </context>
 <context>
     <name>jx::TopicWindow</name>

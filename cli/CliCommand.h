@@ -19,6 +19,10 @@ struct Context {
     std::ostream& err;
     // The script of the output when no --script is given: the locale's.
     Script script = Script::Simplified;
+    // `out` before its conversion, for output that converts its own texts
+    // (an iCalendar file folds its lines after converting); null when `out`
+    // is not converted.
+    std::ostream* unconverted = nullptr;
 };
 
 using Arguments = std::vector<std::string>;

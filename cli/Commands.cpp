@@ -113,7 +113,7 @@ int Run(const Arguments& args, Context& context) {
     if (*script == Script::Simplified) return RunCommand(rest, context);
     ScriptStream out(context.out, *script);
     ScriptStream err(context.err, *script);
-    Context converted{context.dataFolder, context.today, out, err, *script};
+    Context converted{context.dataFolder, context.today, out, err, *script, &context.out};
     return RunCommand(rest, converted);
 }
 

@@ -13,6 +13,7 @@
 #include "cli/CliCommand.h"
 #include "common/ConnectionStrings.h"
 #include "common/DateSelection.h"
+#include "common/ScriptConversion.h"
 #include "common/Text.h"
 #include "platform/store/Lookups.h"
 #include "platform/store/Query.h"
@@ -198,7 +199,14 @@ int RunFind(const Arguments& args, Context& context) {
         context.out << FoundDaysCsv(result);
     } else if (given.format == "ics") {
         const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        context.out << FoundDaysICalendar(result, activity.word, now);
+        // Converted before its lines are folded: the stream's conversion, a
+        // line at a time, would part words at a fold.
+        if (context.unconverted != nullptr)
+            *context.unconverted << FoundDaysICalendar(
+                result, activity.word, now,
+                [&context](std::string_view text) { return ToScript(text, context.script); });
+        else
+            context.out << FoundDaysICalendar(result, activity.word, now);
     } else {
         context.out << FoundDaysTsv(result);
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/CliCommand.h"
+#include "common/ScriptConversion.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/GeneratedData.h"
 
@@ -163,6 +164,35 @@ TEST(ScriptCommand, HelpNamesTheOption) {
     EXPECT_NE(help.out.find("jixing-cli [--script hans|tw|hk] 命令"), std::string::npos);
     EXPECT_NE(help.out.find("LC_ALL、LC_MESSAGES、LANG"), std::string::npos);
     EXPECT_EQ(RunTool({"--script", "tw", "--help"}).code, kExitOk);
+}
+
+// An iCalendar file folds its lines at 75 octets, which may fall inside a word
+// the conversion reads whole (农|历 would come out 農歷), so its texts are
+// converted before the folding: unfolded, every line is the Simplified line
+// converted whole; only the moment of export may differ. (No fold of today's
+// texts parts such a word; the check holds for texts to come.)
+TEST(ScriptCommand, AnICalendarFileIsConvertedBeforeItsLinesAreFolded) {
+    const Arguments find = {"find", "搬家",       "--from",   "2027-01-01",
+                            "--to", "2027-12-31", "--format", "ics"};
+    const auto unfolded = [](std::string text) {
+        for (std::size_t fold; (fold = text.find("\r\n ")) != std::string::npos;)
+            text.erase(fold, 3);
+        std::vector<std::string> lines;
+        for (const std::string& line : test::Lines(text))
+            if (!line.starts_with("DTSTAMP")) lines.push_back(line);
+        return lines;
+    };
+    const test::CliOutcome simplified = RunTool(find);
+    Arguments inTaiwan = find;
+    inTaiwan.insert(inTaiwan.begin(), {"--script", "tw"});
+    const test::CliOutcome taiwan = RunTool(inTaiwan);
+    ASSERT_EQ(simplified.code, kExitOk) << simplified.err;
+    ASSERT_EQ(taiwan.code, kExitOk) << taiwan.err;
+    const std::vector<std::string> expected = unfolded(simplified.out);
+    const std::vector<std::string> shown = unfolded(taiwan.out);
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shown[i], ToScript(expected[i], Script::Taiwan)) << "line " << i;
 }
 
 }  // namespace

@@ -212,13 +212,21 @@ TEST_F(ScriptTest, MissingConfigurationsAreNamedAndTheTextsStaySimplified) {
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / "jixing-no-opencc";
     std::filesystem::create_directories(empty);
     UseScriptFolder(empty.string() + "/");
-    const std::optional<std::string> failure = ScriptFailure(Script::Taiwan);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_NE(failure->find((empty / "opencc" / "jixing-s2tw.json").string()), std::string::npos)
-        << *failure;
+    // The start-up's check, which only looks for the files, names them too.
+    for (const auto& check : {ScriptFailure, PrepareScript}) {
+        const std::optional<std::string> failure = check(Script::Taiwan);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_NE(failure->find((empty / "opencc" / "jixing-s2tw.json").string()),
+                  std::string::npos)
+            << *failure;
+    }
     EXPECT_EQ(ToScript("农历", Script::Taiwan), "农历");
     EXPECT_EQ(ScriptFailure(Script::Simplified), std::nullopt);
     UseScriptFolder(test::GeneratedDataFolder());
+    // Loading beside the caller: the first text converted waits for it.
+    EXPECT_EQ(PrepareScript(Script::HongKong), std::nullopt);
+    EXPECT_EQ(ToScript("丑时冲羊", Script::HongKong), "丑時沖羊");
+    EXPECT_EQ(ToSimplified("農曆"), "农历");
     EXPECT_EQ(ScriptFailure(Script::Taiwan), std::nullopt);
     EXPECT_EQ(ToScript("农历", Script::Taiwan), "農曆");
 }

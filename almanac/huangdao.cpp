@@ -42,7 +42,7 @@ namespace jx {
 namespace {
 
 constexpr int kDefaultWidth = 1040;
-constexpr int kDefaultHeight = 840;
+constexpr int kDefaultHeight = 860;
 constexpr int kMinimumWidth = 750;
 constexpr int kMinimumHeight = 420;
 constexpr const char* kFuSchoolSetting = "DayView/FuSchool";

@@ -97,30 +97,39 @@ TEST_F(DayPageTest, ShowsTheWholeDayFromTheFileAndTheRules) {
 
 TEST_F(DayPageTest, TheWholePageFitsTheDefaultWindowWithoutScrolling) {
     // Sixty days in a row bring every day 干支, and with it every set of hours;
-    // 1902-01-01 has the longest 宜 of the file.
-    auto view = openOn(GeneratedFile(), "1902", "01", "01");
-    view->resize(1040, 840);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    auto* scroll = test::Find<QScrollArea>(*view, "PageScroll");
-    int tallest = 0;
-    QString tallestDay;
-    for (int day = 0; day <= 60; ++day) {
-        QApplication::processEvents();
-        const int needed = scroll->widget()->minimumSizeHint().height();
-        if (needed > tallest) {
-            tallest = needed;
-            tallestDay = test::Find<QLabel>(*view, "Label1")->text().left(10);
+    // 1902-01-01 has the longest 宜 of the file, and the days before 2009's
+    // 冬至 the tallest page: four hours of two lines beside a leaf whose
+    // next term's moment takes a line of its own.
+    struct Start {
+        const char* year;
+        const char* month;
+        const char* day;
+    };
+    for (const Start start : {Start{"1902", "01", "01"}, Start{"2009", "11", "20"}}) {
+        auto view = openOn(GeneratedFile(), start.year, start.month, start.day);
+        view->resize(1040, 860);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        auto* scroll = test::Find<QScrollArea>(*view, "PageScroll");
+        int tallest = 0;
+        QString tallestDay;
+        for (int day = 0; day <= 60; ++day) {
+            QApplication::processEvents();
+            const int needed = scroll->widget()->minimumSizeHint().height();
+            if (needed > tallest) {
+                tallest = needed;
+                tallestDay = test::Find<QLabel>(*view, "Label1")->text().left(10);
+            }
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+                << test::Find<QLabel>(*view, "Label1")->text().toStdString();
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+            QTest::mouseClick(test::Find<QPushButton>(*view, "NextDayButton"), Qt::LeftButton);
         }
-        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
-            << test::Find<QLabel>(*view, "Label1")->text().toStdString();
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-        QTest::mouseClick(test::Find<QPushButton>(*view, "NextDayButton"), Qt::LeftButton);
+        EXPECT_LE(tallest, scroll->viewport()->height()) << tallestDay.toStdString();
+        // Smaller than that, the page scrolls rather than cutting anything off.
+        view->resize(view->minimumSize());
+        QApplication::processEvents();
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
     }
-    EXPECT_LE(tallest, scroll->viewport()->height()) << tallestDay.toStdString();
-    // Smaller than that, the page scrolls rather than cutting anything off.
-    view->resize(view->minimumSize());
-    QApplication::processEvents();
-    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
 }
 
 TEST_F(DayPageTest, TheHourTableKeepsItsColumnsWithinItsWidthAtAnySize) {

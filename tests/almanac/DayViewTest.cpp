@@ -123,7 +123,7 @@ TEST_F(DayViewTest, ThePanelFillsTheViewAndEveryButtonStaysInViewDownToTheSmalle
     // The default size, or the screen's room if that is less.
     const QSize room = view->screen()->availableGeometry().size();
     EXPECT_EQ(view->width(), std::min(1000, std::max(room.width() - 16, view->minimumWidth())));
-    for (const QSize size : {QSize(1200, 900), view->minimumSize(), QSize(1040, 840)}) {
+    for (const QSize size : {QSize(1200, 900), view->minimumSize(), QSize(1040, 860)}) {
         view->resize(size);
         QApplication::processEvents();
         EXPECT_EQ(view->size(), size.expandedTo(view->minimumSize()));

@@ -389,6 +389,8 @@ void DayPageView::fitHourTable() {
     hours_->setFixedHeight(height);
 }
 
+QWidget* DayPageView::hourTable() const { return hours_; }
+
 FuSchool DayPageView::fuSchool() const {
     return static_cast<FuSchool>(fuSchool_->currentIndex() + 1);
 }

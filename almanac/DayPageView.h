@@ -26,6 +26,9 @@ public:
     almanac::FuSchool fuSchool() const;
     void setFuSchool(almanac::FuSchool school);
 
+    // The table of the twelve double-hours, for the window to bring into view.
+    QWidget* hourTable() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

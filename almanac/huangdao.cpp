@@ -154,12 +154,12 @@ TFormHuangdao::TFormHuangdao(QWidget* parent, std::string connectionString)
     stack->addWidget(tabs_, 1);
 
     pageView_ = new DayPageView;
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("PageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(pageView_);
-    tabs_->addTab(scroll, PageText(almanac::texts::kPageTab));
+    pageScroll_ = new QScrollArea;
+    pageScroll_->setObjectName(QStringLiteral("PageScroll"));
+    pageScroll_->setWidgetResizable(true);
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setWidget(pageView_);
+    tabs_->addTab(pageScroll_, PageText(almanac::texts::kPageTab));
     connect(pageView_, &DayPageView::fuSchoolChosen, this, [this](almanac::FuSchool school) {
         RunGuarded([this, school] { chooseFuSchool(school); });
     });
@@ -212,6 +212,12 @@ void TFormHuangdao::setDateTexts(const std::string& year, const std::string& mon
     SYear->setEditText(ToQString(year));
     SMonth->setEditText(ToQString(month));
     Sday->setEditText(ToQString(day));
+}
+
+void TFormHuangdao::showHours() {
+    tabs_->setCurrentWidget(pageScroll_);
+    pageScroll_->ensureWidgetVisible(pageView_->hourTable(), 0, 0);
+    pageView_->hourTable()->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormHuangdao::showEvent(QShowEvent* event) {

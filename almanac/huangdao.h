@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace jx {
@@ -30,6 +31,9 @@ public:
 
     // Sets the texts of the three date lists; the lookup runs on showing.
     void setDateTexts(const std::string& year, const std::string& month, const std::string& day);
+
+    // Brings the page's table of double-hours into view, with the keyboard on it.
+    void showHours();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +64,7 @@ private:
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QTabWidget* tabs_;
+    QScrollArea* pageScroll_;
     DayPageView* pageView_;
 
     Query ADOQuery1;

@@ -2,8 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -36,19 +34,6 @@ QString ArticleHtml(const articles::Article& article) {
                                   : QStringLiteral("<p>%1</p>").arg(text);
     }
     return html;
-}
-
-// Brings the day view's table of the twelve double-hours into sight and to
-// the keyboard: its tab in front, its page scrolled to it.
-void ShowHourTable(QWidget& dayView) {
-    auto* table = dayView.findChild<QWidget*>(QStringLiteral("HourTable"));
-    if (table == nullptr) return;
-    for (QTabWidget* tabs : dayView.findChildren<QTabWidget*>())
-        for (int page = 0; page < tabs->count(); ++page)
-            if (tabs->widget(page)->isAncestorOf(table)) tabs->setCurrentIndex(page);
-    for (QScrollArea* scroll : dayView.findChildren<QScrollArea*>())
-        if (scroll->isAncestorOf(table)) scroll->ensureWidgetVisible(table, 0, 0);
-    table->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -118,7 +103,7 @@ void ArticleWindow::press(const articles::ArticleButton& button) {
             const auto today = platform().today();
             TFormHuangdao* view =
                 OpenDayView(YearText(today), MonthText(today), DayText(today), owner);
-            if (button.target == articles::ArticleTarget::Hours) ShowHourTable(*view);
+            if (button.target == articles::ArticleTarget::Hours) view->showHours();
             return;
         }
         case articles::ArticleTarget::Mansions: {

@@ -276,7 +276,7 @@ DayFinderWindow::Person DayFinderWindow::createPerson(QWidget* parent, int index
     person.birthTime = new QLineEdit(parent);
     person.birthTime->setObjectName(name("BirthTime"));
     person.birthTime->setGeometry(358, y, 54, 22);
-    person.birthTime->setMaxLength(6);
+    AcceptClockTimeOnly(*person.birthTime);
     person.birthTime->setPlaceholderText(tr("时:分"));
     person.birthTime->setAccessibleName(tr("%1的出生时间").arg(who));
     person.birthTime->setToolTip(

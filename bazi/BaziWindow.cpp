@@ -157,7 +157,7 @@ QWidget* BaziWindow::createBirthBox() {
     time_->setObjectName(QStringLiteral("BirthTimeEdit"));
     time_->setPlaceholderText(tr("如 08:30"));
     time_->setAccessibleName(tr("出生时间"));
-    time_->setMaxLength(6);
+    AcceptClockTimeOnly(*time_);
 
     male_ = new QRadioButton(tr("男"), box);
     male_->setObjectName(QStringLiteral("MaleButton"));

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -117,6 +119,12 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(border_, 1));
     painter.setBrush(fill_);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+void AcceptClockTimeOnly(QLineEdit& box) {
+    box.setMaxLength(5);
+    box.setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,2}([:：][0-9]{0,2})?")), &box));
 }
 
 }  // namespace jx

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -49,6 +50,11 @@ Label* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect 
 }
 
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, QRect geometry);
+
+// Lets a box take only what can become a clock time: hours, a colon (the
+// input method's full-width one too) and minutes. Whether it is one, 24:00 or
+// 12:60 for instance, is for the window to tell on using it.
+void AcceptClockTimeOnly(QLineEdit& box);
 
 // The style's picture `which`, one icon for the whole application. Qt caches
 // an icon's drawn pixmaps under that icon's own key, so an icon made anew for

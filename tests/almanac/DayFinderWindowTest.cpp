@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -567,6 +568,17 @@ TEST_F(DayFinderWindowTest, ABirthGivesTheAnimalOfItsYearFromTheBeginningOfSprin
     EXPECT_EQ(fake->infos.back(),
               QStringLiteral("当事人二的出生时间无效：21:60（应为 HH:MM，如 08:30）"));
     EXPECT_EQ(time->text(), QStringLiteral("21:60"));  // kept as typed
+    // A date typed into the time box by mistake goes no further than what a
+    // time can begin with; the input method's full-width colon is taken.
+    test::TypeInto(*time, QStringLiteral("1996-02-04"));
+    EXPECT_EQ(time->text(), QStringLiteral("19"));
+    test::TypeInto(*time, QStringLiteral("8"));
+    QInputMethodEvent colon;  // as a Chinese input method commits it
+    colon.setCommitString(QStringLiteral("："));
+    QApplication::sendEvent(time, &colon);
+    QTest::keyClicks(time, QStringLiteral("30"));
+    EXPECT_EQ(time->text(), QStringLiteral("8：30"));
+    EXPECT_EQ(animal->text(), QStringLiteral("属猪"));  // before 立春's moment
     typeDate("Person2Birth", QStringLiteral("1996-02-30"));
     click("QueryButton");
     EXPECT_EQ(fake->infos.back(),

@@ -114,7 +114,7 @@ SignPairingSources SignPairingSources::Parse(const SignPairingTexts& texts) {
 SignPairingSources SignPairingSources::Read(const std::string& folder) {
     const auto read = [&folder](const char* name) { return ReadFile(folder + "/" + name); };
     const std::string signs = read("sign-pairing-signs.txt");
-    const std::string aspects = read("sign-pairing-aspects.txt");
+    const std::string aspects = read("sign-pairing-distances.txt");
     const std::string elements = read("sign-pairing-elements.txt");
     const std::string modalities = read("sign-pairing-modalities.txt");
     const std::string couples = read("sign-pairing-couples.txt");

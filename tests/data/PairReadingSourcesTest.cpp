@@ -94,7 +94,7 @@ TEST_F(SignPairingSourcesTest, YouAndTheOtherAreToldApartAndOneSignReadsAsOne) {
 
 TEST(SignPairingSourcesParse, RejectsTextsThatContradictTheZodiacOrAreMissing) {
     const std::string signs = Source("sign-pairing-signs.txt");
-    const std::string aspects = Source("sign-pairing-aspects.txt");
+    const std::string aspects = Source("sign-pairing-distances.txt");
     const std::string elements = Source("sign-pairing-elements.txt");
     const std::string modalities = Source("sign-pairing-modalities.txt");
     const std::string couples = Source("sign-pairing-couples.txt");

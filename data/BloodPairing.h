@@ -1,6 +1,7 @@
 #pragma once
 // The readings of the blood-type pairing, one line of blood-pairing.txt in
-// data/ for each ordered pair of types.
+// data/ for each ordered pair of types. Source: written for this program, for
+// entertainment; licence: the program's own, as its other texts.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fills the Traditional translations of translations/*.ts from their Simplified
-sources with OpenCC and the program's own configurations in data/opencc (the
-phrase list for the almanac's words included): jixing_zh_TW.ts with
+sources with OpenCC and the program's own configurations as the build copies
+them from data/opencc into bin/opencc (the phrase list for the almanac's words
+included): jixing_zh_TW.ts with
 jixing-s2tw.json, jixing_zh_HK.ts with jixing-s2hk.json.
 
 An entry a reviewer finished (in Qt Linguist: no type="unfinished") is kept; the
@@ -9,7 +10,7 @@ others are converted again, so a change to the phrase list reaches every entry
 not yet reviewed. --all converts the finished ones too. A wrong conversion is
 fixed in the phrase list, never in the .ts file.
 
-Usage: tools/translate-ts.py [--all] [file.ts ...]   (default: translations/*.ts)
+Usage: tools/translate-ts.py [--all] [--build DIR] [file.ts ...]   (default: translations/*.ts)
 Run by tools/update-translations.sh after lupdate.
 """
 import argparse
@@ -57,12 +58,12 @@ def escape(text: str) -> str:
             .replace('"', "&quot;").replace("'", "&apos;"))
 
 
-def fill(path: pathlib.Path, everything: bool) -> int:
+def fill(path: pathlib.Path, everything: bool, configurations: pathlib.Path) -> int:
     text = path.read_text(encoding="utf-8")
     language = re.search(r'<TS[^>]*\slanguage="([^"]+)"', text)
     if language is None or language.group(1) not in CONFIGURATIONS:
         raise SystemExit(f"{path}: not a translation this script knows (zh_TW or zh_HK)")
-    convert = Converter(ROOT / "data" / "opencc" / CONFIGURATIONS[language.group(1)])
+    convert = Converter(configurations / CONFIGURATIONS[language.group(1)])
     changed = 0
 
     def message(match: re.Match) -> str:
@@ -88,11 +89,15 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--all", action="store_true",
                         help="convert the entries a reviewer finished as well")
+    parser.add_argument("--build", type=pathlib.Path, default=ROOT / "build" / "debug",
+                        help="a configured build folder (its bin/opencc holds the configurations)")
     parser.add_argument("files", nargs="*", type=pathlib.Path)
     arguments = parser.parse_args()
     files = arguments.files or sorted((ROOT / "translations").glob("*.ts"))
+    configurations = arguments.build / "bin" / "opencc"
     for path in files:
-        print(f"{path.name}: {fill(path, arguments.all)} translation(s) filled", file=sys.stderr)
+        filled = fill(path, arguments.all, configurations)
+        print(f"{path.name}: {filled} translation(s) filled", file=sys.stderr)
 
 
 if __name__ == "__main__":

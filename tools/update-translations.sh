@@ -6,4 +6,4 @@
 set -e
 cd "$(dirname "$0")/.."
 cmake --build "${JX_BUILD:-build/debug}" --target update_translations
-python3 tools/translate-ts.py "$@"
+python3 tools/translate-ts.py --build "${JX_BUILD:-build/debug}" "$@"

@@ -73,6 +73,20 @@ void BM_ReadATypedDream(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadATypedDream)->Unit(benchmark::kMicrosecond);
 
+// The terminal tool listing every 嫁娶 day of 1901-2050 (12,916 lines), in
+// Simplified and in Taiwan's script: what converting a long listing costs.
+void BM_ListEveryWeddingDay(benchmark::State& state) {
+    const auto script = static_cast<jx::Script>(state.range(0));
+    state.SetLabel(std::string(jx::ScriptName(script)));
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        jx::cli::Context context{DataFolder(), std::chrono::year{2027} / 1 / 1, out, err, script};
+        jx::cli::Run({"find", "嫁娶", "--from", "1901-01-01", "--to", "2050-12-31"}, context);
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+BENCHMARK(BM_ListEveryWeddingDay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The resident memory the conversions and translations of a script add to a
 // process that has shown the main window in Simplified.
 void BM_MemoryOfAScript(benchmark::State& state) {

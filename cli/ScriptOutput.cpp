@@ -27,9 +27,16 @@ int ScriptBuffer::sync() {
     return target_ ? 0 : -1;
 }
 
+// Field by field: no phrase spans a tab, and the fields of a long listing
+// repeat, which the conversion then does once each.
 void ScriptBuffer::writeLine() {
     if (line_.empty()) return;
-    target_ << ToScript(line_, script_);
+    std::string_view rest = line_;
+    for (std::size_t tab; (tab = rest.find('\t')) != std::string_view::npos;) {
+        target_ << ToScript(rest.substr(0, tab), script_) << '\t';
+        rest.remove_prefix(tab + 1);
+    }
+    target_ << ToScript(rest, script_);
     line_.clear();
 }
 

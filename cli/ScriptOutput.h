@@ -1,7 +1,7 @@
 #pragma once
 // The terminal tool's output in the script the user reads: everything written
-// to a stream is converted a line at a time, as OpenCC's phrases never span a
-// line break.
+// to a stream is converted a line at a time, and a line a field at a time, as
+// OpenCC's phrases never span a line break or a tab.
 #include <ostream>
 #include <streambuf>
 #include <string>

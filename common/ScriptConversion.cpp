@@ -8,6 +8,7 @@
 #include <mutex>
 #include <opencc/SimpleConverter.hpp>
 #include <thread>
+#include <unordered_map>
 
 #include "common/ConnectionStrings.h"
 
@@ -19,6 +20,12 @@ enum Direction { ToTaiwan, ToHongKong, FromTraditional, kDirections };
 
 constexpr std::array<std::string_view, kDirections> kConfigurations = {
     "jixing-s2tw.json", "jixing-s2hk.json", "jixing-t2s.json"};
+
+// Short texts repeat (table cells, field values, names: a search over 150
+// years shows some 600 distinct ones in 100,000 cells), so each is converted
+// once; long ones (readings, articles) are converted as they come.
+constexpr std::size_t kRememberedLength = 64;
+constexpr std::size_t kRememberedTexts = 20000;
 
 struct Converter {
     std::shared_ptr<const opencc::SimpleConverter> converter;
@@ -32,6 +39,7 @@ struct Converters {
     std::mutex mutex;
     std::string folder;  // holds opencc/; empty until first needed
     std::array<Converter, kDirections> byDirection;
+    std::array<std::unordered_map<std::string, std::string>, kDirections> remembered;
     std::jthread preloading;  // last: joined before the rest goes
 };
 
@@ -101,7 +109,20 @@ std::string convert(std::string_view text, Direction direction) {
     if (ascii(text) || !convertible(text)) return std::string(text);
     const auto converter = converterFor(direction);
     if (!converter) return std::string(text);
-    return converter->Convert(text.data(), text.size());
+    if (text.size() > kRememberedLength) return converter->Convert(text.data(), text.size());
+    Converters& all = converters();
+    std::string key(text);
+    {
+        const std::lock_guard lock(all.mutex);
+        const auto& known = all.remembered[direction];
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    std::string converted = converter->Convert(text.data(), text.size());
+    const std::lock_guard lock(all.mutex);
+    auto& known = all.remembered[direction];
+    if (known.size() >= kRememberedTexts) known.clear();
+    known.emplace(std::move(key), converted);
+    return converted;
 }
 
 }  // namespace
@@ -113,6 +134,7 @@ void UseScriptFolder(std::string_view folder) {
     if (chosen == all.folder) return;
     all.folder = std::move(chosen);
     all.byDirection = {};
+    all.remembered = {};
 }
 
 std::string ScriptFolder() {
